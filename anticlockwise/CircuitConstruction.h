@@ -1,0 +1,5 @@
+#pragma once
+
+// Builds the raw circuit Z[0..W] with tags C and vertex indices I.
+void BuildCircuit(const short VERTEX[][2], const short VERTEX0[][2], short H[][2], short Z[][2], char C[], int I[],
+                  int J, int& W);

@@ -1,0 +1,6 @@
+#include "InitScreen.h"
+
+int InitScreen()
+{
+    return 0;
+}

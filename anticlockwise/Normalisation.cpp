@@ -1,0 +1,5 @@
+#include "Normalisation.h"
+
+void NormaliseAndOrient(short[][2], short[][2], short[][2], short[][2], double[], int&)
+{
+}

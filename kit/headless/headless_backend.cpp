@@ -1,0 +1,1 @@
+// headless backend goes here

@@ -1,0 +1,1 @@
+// window backend goes here
