@@ -1,10 +1,48 @@
 #include "CircuitCompletion.h"
 
-void CompleteCircuit(short[][2], const short[][2], short[][2], short[][2], int[], char[], short[][2], int[], char[],
-                     int, int&, int)
+#include "../common/CleanMultVertDemo.h"
+#include "../common/OffsetRetrace.h"
+#include "../common/Tables.h"
+
+void CompleteCircuit(short VERTEX[][2], const short VERTEX0[][2], short H[][2], short Z[][2], int I[], char C[],
+                     short U[][2], int K[], char E[], int J, int& W, int WW)
 {
+    if (J >= 1) {
+        const int last = OffsetRetrace(U, E, K, WW, VERTEX0, J, Z, C, I, "");
+        CleanMultVertDemo(last, Z, I, C, U, K, E, W);
+    }
+
+    // The polygon back in its original order; the offset polygon stays reversed.
+    if (J > kLastEntry)
+        return;
+    for (int k = 0; k <= J; ++k) {
+        H[k][0] = VERTEX[J - k][0];
+        H[k][1] = VERTEX[J - k][1];
+    }
+    for (int k = 0; k <= J; ++k) {
+        VERTEX[k][0] = H[k][0];
+        VERTEX[k][1] = H[k][1];
+    }
 }
 
-void ApplyFixedEdit(short[][2], char[], int&)
+void ApplyFixedEdit(short U[][2], char E[], int& W)
 {
+    // Only entries inside the circuit are read: a circuit ending at 69 keeps
+    // the x of its point 69, one ending at 68 or before is edited only by the
+    // removal below.
+    if (W >= 69)
+        U[68][1] = U[69][1];
+    if (W >= 70) {
+        U[69][0] = U[70][0];
+        U[68][0] = U[70][0];
+    }
+
+    if (W < 68 || W > kLastEntry)
+        return;
+    for (int k = 69; k <= W; ++k) {
+        U[k - 1][0] = U[k][0];
+        U[k - 1][1] = U[k][1];
+        E[k - 1] = E[k];
+    }
+    W = W - 1;
 }

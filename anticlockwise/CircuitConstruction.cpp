@@ -1,6 +1,9 @@
 #include "CircuitConstruction.h"
 
-void BuildCircuit(const short[][2], const short[][2], short[][2], short[][2], char[], int[], int, int& W)
+#include "../common/CircuitBuild.h"
+
+void BuildCircuit(short VERTEX[][2], const short VERTEX0[][2], short H[][2], short Z[][2], char C[], int I[], int J,
+                  int& W)
 {
-    W = 0;
+    BuildRawCircuit(VERTEX, VERTEX0, H, Z, C, I, J, W, kSeedOnOffset);
 }

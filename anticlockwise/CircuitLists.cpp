@@ -1,17 +1,174 @@
 #include "CircuitLists.h"
 
-int BackwardTransform(char, int, int, short[][2], short[][2], short[][2], int[], char[])
+#include <cstdio>
+
+#include "../common/Tables.h"
+
+namespace {
+
+constexpr char kCarriageReturn = 13;
+
+bool Skipped(char t, int J)
 {
+    return t == kCarriageReturn || J <= 0;
+}
+
+// A last index past the tables' end is cut to their last entry.
+int CutToTable(int last, const char* routine)
+{
+    if (last <= kLastEntry)
+        return last;
+    std::fprintf(stderr, "%s: last index %d lies past the tables' end, cut to %d\n", routine, last, kLastEntry);
+    return kLastEntry;
+}
+
+bool SamePoint(const short A[2], const short B[2])
+{
+    return A[0] == B[0] && A[1] == B[1];
+}
+
+void CopyEntry(const short Z[][2], const int I[], const char C[], int from, short U[][2], int K[], char E[], int to)
+{
+    U[to][0] = Z[from][0];
+    U[to][1] = Z[from][1];
+    K[to] = I[from];
+    E[to] = C[from];
+}
+
+}  // namespace
+
+int BackwardTransform(char t, int J, int W, short VERTEX[][2], short VERTEX0[][2], short Z[][2], int I[], char C[])
+{
+    if (Skipped(t, J))
+        return 0;
+    J = CutToTable(J, "BackwardTransform");
+    W = CutToTable(W, "BackwardTransform");
+
+    // Every step reads old values only: fill the copy, then write it back.
+    short Points[kTableSize][2];
+    int Indices[kTableSize];
+    char Tags[kTableSize];
+
+    for (int k = 0; k <= W; ++k) {
+        Points[k][0] = Z[W - k][0];
+        Points[k][1] = Z[W - k][1];
+        Tags[k] = C[W - k];
+    }
+    for (int k = 0; k <= W; ++k) {
+        Z[k][0] = Points[k][0];
+        Z[k][1] = Points[k][1];
+        C[k] = Tags[k];
+    }
+
+    for (int k = 0; k <= J; ++k) {
+        Points[k][0] = VERTEX[J - k][0];
+        Points[k][1] = VERTEX[J - k][1];
+    }
+    for (int k = 0; k <= J; ++k) {
+        VERTEX[k][0] = Points[k][0];
+        VERTEX[k][1] = Points[k][1];
+    }
+
+    for (int k = 0; k <= J; ++k) {
+        Points[k][0] = VERTEX0[J - k][0];
+        Points[k][1] = VERTEX0[J - k][1];
+    }
+    for (int k = 0; k <= J; ++k) {
+        VERTEX0[k][0] = Points[k][0];
+        VERTEX0[k][1] = Points[k][1];
+    }
+
+    // An index keeps naming the same vertex of the reversed polygons.
+    for (int k = 0; k <= W; ++k)
+        Indices[k] = I[W - k] == -1 ? -1 : J - I[W - k];
+    for (int k = 0; k <= W; ++k)
+        I[k] = Indices[k];
     return 0;
 }
 
-int CleanMultVert(char, int, int, const short[][2], const int[], const char[], short[][2], int[], char[], int&)
+int CleanMultVert(char t, int J, int W, const short Z[][2], const int I[], const char C[], short U[][2], int K[],
+                  char E[], int& WW)
 {
+    if (Skipped(t, J))
+        return 0;
+    W = CutToTable(W, "CleanMultVert");
+    if (W < 0) {
+        WW = -1;
+        return 0;
+    }
+
+    CopyEntry(Z, I, C, 0, U, K, E, 0);
+    if (W == 0) {
+        WW = 0;
+        return 0;
+    }
+    CopyEntry(Z, I, C, 1, U, K, E, 1);
+    int k = 1;
+
+    for (int i = 2; i <= W; ++i) {
+        if (SamePoint(Z[i], U[k])) {
+            // The repeat is dropped; a tooth tag moves onto the kept point.
+            if (C[i] == 'c' || C[i] == 'f') {
+                E[k] = C[i];
+                K[k] = I[i];
+            }
+        } else {
+            ++k;
+            CopyEntry(Z, I, C, i, U, K, E, k);
+        }
+    }
+    WW = k;
     return 0;
 }
 
-int KeepTag_f(char, int, int, const short[][2], const short[][2], const int[], const char[], short[][2], int[], char[],
-              int, int)
+int KeepTag_f(char t, int J, int W, const short VERTEX0[][2], const short Z[][2], const int I[], const char C[],
+              short U[][2], int K[], char E[], int, int)
 {
+    if (Skipped(t, J))
+        return 0;
+    J = CutToTable(J, "KeepTag_f");
+    W = CutToTable(W, "KeepTag_f");
+    if (W < 0)
+        return 0;
+
+    CopyEntry(Z, I, C, 0, U, K, E, 0);
+
+    for (int i = 1; i <= W - 1; ++i) {
+        int index = I[i];
+        char tag = C[i];
+        if (tag == 'f') {
+            const short* P = Z[i - 1];
+            const short* Q = Z[i];
+            const short* R = Z[i + 1];
+            if (Q[0] == P[0] || Q[1] == P[1]) {
+                // The tip four offset vertices further on; beyond the offset polygon nothing matches.
+                const int tip = I[i] + 4;
+                if (tip >= 0 && tip <= J && SamePoint(VERTEX0[tip], Q)) {
+                    index = tip;
+                    tag = 'c';
+                } else if ((P[0] == Q[0] && Q[0] == R[0]) || (P[1] == Q[1] && Q[1] == R[1])) {
+                    tag = 'f';
+                } else {
+                    tag = 'c';
+                }
+            } else {
+                if (Q[0] == R[0] || Q[1] == R[1])
+                    tag = 'c';
+                else if ((Q[0] - R[0]) * (Q[0] - P[0]) < 0)
+                    tag = 'c';
+                else if ((Q[1] - R[1]) * (Q[1] - P[1]) >= 0)
+                    tag = 'f';
+                else
+                    tag = 'c';
+            }
+        }
+        U[i][0] = Z[i][0];
+        U[i][1] = Z[i][1];
+        K[i] = index;
+        E[i] = tag;
+    }
+
+    if (W >= 1)
+        CopyEntry(Z, I, C, W, U, K, E, W);
     return 0;
 }

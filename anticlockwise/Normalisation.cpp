@@ -1,5 +1,9 @@
 #include "Normalisation.h"
 
-void NormaliseAndOrient(short[][2], short[][2], short[][2], short[][2], double[], int&)
+#include "../common/Normalisation.h"
+
+void NormaliseAndOrient(short VERTEX[][2], short WERTEX[][2], short XYmin[][2], short XYmax[][2], double Slope[],
+                        int& J, bool ChainCollected)
 {
+    NormalisePolygon(VERTEX, WERTEX, XYmin, XYmax, Slope, J, ChainCollected, kSenseAnticlockwise);
 }

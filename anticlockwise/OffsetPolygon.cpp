@@ -1,5 +1,9 @@
 #include "OffsetPolygon.h"
 
-void BuildOffsetPolygon(const short[][2], const double[], short[][2], short[][2], int)
+#include "../common/OffsetPolygon.h"
+#include "../common/Tables.h"
+
+void BuildOffsetPolygon(const short VERTEX[][2], const double Slope[], short VERTEX0[][2], short H[][2], int J)
 {
+    OffsetPolygon(VERTEX, Slope, VERTEX0, H, J, -Xgrid, true);
 }

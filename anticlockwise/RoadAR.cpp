@@ -1,6 +1,8 @@
 #include "RoadAR.h"
 
+#include "../common/KeyLoop.h"
 #include "../common/PolygonFile.h"
+#include "../common/ResultDisplay.h"
 #include "../common/Tables.h"
 #include "../kit/bgikit.h"
 #include "CircuitCompletion.h"
@@ -8,10 +10,8 @@
 #include "CircuitLists.h"
 #include "EdgeValidation.h"
 #include "InitScreen.h"
-#include "KeyLoop.h"
 #include "Normalisation.h"
 #include "OffsetPolygon.h"
-#include "ResultDisplay.h"
 #include "ToothRepair.h"
 
 int RunDemoTavrinAR(short VERTEX[][2], short WERTEX[][2], short XYmin[][2], short XYmax[][2], double Slope[],
@@ -21,6 +21,7 @@ int RunDemoTavrinAR(short VERTEX[][2], short WERTEX[][2], short XYmin[][2], shor
     initwindow(1900, 1000, "Windows BGI", 0, 0, false, true);
     InitScreen();
 
+    // Played once while the road goes on; started before the polygon file is opened.
     PlaySoundA(".\\Lirenne.wav", nullptr, SND_FILENAME | SND_ASYNC);
 
     ReadPolygonFile("DataPellorin-AR.txt", VERTEX, J, J_ORIG);
@@ -28,9 +29,10 @@ int RunDemoTavrinAR(short VERTEX[][2], short WERTEX[][2], short XYmin[][2], shor
     if (J >= 1)
         ValidateEdges(VERTEX, WERTEX, XYmin, XYmax, Slope, IndSharedEdge, J);
     else
-        J = 0;
+        J = 0;  // no polygon: a count of 0 or less takes the empty-input road
 
-    NormaliseAndOrient(VERTEX, WERTEX, XYmin, XYmax, Slope, J);
+    // A count of 0 or less collects no chain at all.
+    NormaliseAndOrient(VERTEX, WERTEX, XYmin, XYmax, Slope, J, J_ORIG >= 1);
     BuildOffsetPolygon(VERTEX, Slope, VERTEX0, H, J);
 
     if (J >= 1)
@@ -52,7 +54,8 @@ int RunDemoTavrinAR(short VERTEX[][2], short WERTEX[][2], short XYmin[][2], shor
 
     if (J >= 1) {
         SettleTags(VERTEX, J, U, E, W);
-        RunKeyLoop(VERTEX, VERTEX0, J, U, E, W, XYmin, XYmax, Slope);
+        // A tile along every edge but the last; the thin pen erases the tiles.
+        RunKeyLoop(VERTEX, VERTEX0, J, U, E, W, XYmin, XYmax, Slope, J - 1, true, 1);
     } else {
         BlinkEmptyInputMessage();
     }

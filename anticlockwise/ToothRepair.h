@@ -1,4 +1,22 @@
+// Repair of the circuit's tooth points.
 #pragma once
 
+// Cleans the reversed circuit Z, I, C [0..W] (repeats dropped, 'f' tags
+// settled, the result left in Z, I, C) and copies it into U, K, E [0..WW];
+// every point tagged 'c' one grid step from the polygon vertex after its own
+// index is rebuilt through the shorter of its two offset vertices. Does
+// nothing when t is a carriage return (13) or J is 0 or less.
 int RepairVertex(char t, int J, int Xgrid, int Ygrid, int W, short VERTEX[][2], short VERTEX0[][2], short Z[][2],
                  int I[], char C[], short U[][2], int K[], char E[], int& WW);
+
+// Builds into U, K, E from entry r + 1 on the route from U[r] through the
+// tooth point T = (ToothVertX, ToothVertY), index ToothIndex, to Z[i + 2]:
+// each leg walks along VERTEX and then along VERTEX0 [0..J]. WW receives the
+// index at which the next pass goes on, length the route's length.
+// ToothIndexBad is not used. Returns 0.0, or kToothRouteNotBuilt (and leaves
+// WW and length alone) when the route would need an entry outside the
+// polygons or past the tables' end.
+constexpr double kToothRouteNotBuilt = -1.0;
+double Tooth_c(int i, int r, int ToothIndex, int ToothIndexBad, short ToothVertX, short ToothVertY, const int I[],
+               const char C[], const short Z[][2], const short VERTEX[][2], const short VERTEX0[][2], int K[],
+               char E[], short U[][2], int& WW, double& length, int J);

@@ -1,7 +1,11 @@
 #include "Geometry.h"
+#include "Tables.h"
 
 int Arena(const short VERTEX[][2], short XYmin[][2], short XYmax[][2], double Slope[], int J, int Xconst)
 {
+    // Only edges whose both end points are in the table have an entry.
+    if (J < 1 || J > kLastEntry)
+        return 0;
     const short* P = VERTEX[J - 1];
     const short* Q = VERTEX[J];
     for (int c = 0; c < 2; ++c) {

@@ -1,8 +1,13 @@
 #include "Geometry.h"
+#include "Tables.h"
 #include "TurnTables.h"
 
 int FunReAngle2(const short VERTEX[][2], int First, int Second, int Third, const double Slope[], int Xconst)
 {
+    // An index outside the tables names no vertex: no turn.
+    if (First < 0 || First > kLastEntry || Second < 0 || Second > kLastEntry || Third < 0 || Third > kLastEntry)
+        return -2;
+
     const int Fx = VERTEX[First][0], Fy = VERTEX[First][1];
     const int Sx = VERTEX[Second][0], Sy = VERTEX[Second][1];
     const int Tx = VERTEX[Third][0], Ty = VERTEX[Third][1];
@@ -18,9 +23,9 @@ int FunReAngle2(const short VERTEX[][2], int First, int Second, int Third, const
     }
     if (Angle != 0)
         return Angle;
-    if (Fx == Sx && Sx == Tx && (Sy - Ty) * (Sy - Fy) > 0)
+    if (Fx == Sx && Sx == Tx && TurnProduct(Sy - Ty, Sy - Fy) > 0)
         return 2;
-    if (Fy == Sy && Sy == Ty && (Sx - Tx) * (Sx - Fx) > 0)
+    if (Fy == Sy && Sy == Ty && TurnProduct(Sx - Tx, Sx - Fx) > 0)
         return 2;
     return -2;
 }

@@ -3,8 +3,18 @@
 
 // Reads the polygon file `name`: the index J of the last point, then the
 // points into VERTEX[0..J]. Writes one line feed to stdout after the count.
+// J_ORIG is set equal to J. Bad input gets one line on stderr each:
+//  - a file that cannot be opened, or that does not start with a number in
+//    the int range: J = 0, no point read;
+//  - a count above 699: points 0 to 699 are read at most;
+//  - a point that cannot be read (not a number, a coordinate outside
+//    -32768..32767, the file ending early): the points before it are kept and
+//    J is the index of the last one read in full (-1 when there is none).
+// A count of 0 or less is no error: J = 0 reads one point, a negative J none.
 void ReadPolygonFile(const char* name, short VERTEX[][2], int& J, int& J_ORIG);
 
-// Writes VERTEX[0..I] to "DataPellorin_AR.txt" in the polygon file's grammar.
+// Writes VERTEX[0..I] to "DataPellorin_AR.txt" in the polygon file's grammar
+// (at most the 700 points of the table); the other tables are not used.
+// Returns 0, also when the file cannot be opened (then nothing is written).
 int WritePolToFile(const short VERTEX_ORIG[][2], const short VERTEX[][2], const short VERTEX0[][2],
                    const short U[][2], const char E[], int J_ORIG, int I, int J, int K);

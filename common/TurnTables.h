@@ -21,3 +21,9 @@ inline int TurnIntoHorizontal(int Fy, int Sx, int Sy, int Tx)
     if (Sy > Fy && Sx < Tx) return -1;
     return 0;
 }
+
+// Product of two coordinate differences, exact for every pair of 16-bit points.
+inline long long TurnProduct(int a, int b)
+{
+    return static_cast<long long>(a) * b;
+}

@@ -28,6 +28,8 @@ void HeadlessReset();
 
 // Keys that getch returns in order. When the script is used up, getch
 // returns kScriptEnd (Escape) without waiting and counts the read.
+// SetKeyScript replaces the script and restarts that count; AppendKeys adds
+// keys to the end of the script.
 constexpr int kScriptEnd = 27;
 void SetKeyScript(const std::vector<int>& keys);
 void SetKeyScript(const std::string& keys);

@@ -1,0 +1,34 @@
+#include <cstdio>
+
+#include "../kit/bgikit.h"
+#include "EdgeChecks.h"
+#include "Tables.h"
+
+const char* const kCrossedEdgeMessage = "The intersection of edges was detected. This is not allowed.\n";
+const char* const kSharedEdgeMessage = " You share the edges. This is not allowed. \n";
+const char* const kTouchedEdgeMessage = " The Contact with other edge identified. This is not allowed. \n";
+// One blank more, so that the opaque box covers the shown text completely.
+const char* const kTouchedEdgeErase = " The Contact with other edge identified. This is not allowed.  \n";
+const char* const kOverlapVertexMessage = " The Vertex Overlap detected. This is not allowed. \n";
+const char* const kOverlapVertexErase = " The Vertex Overlap detected. This is not allowed.  \n";
+
+bool EdgeCheckArgumentsValid(const char* check, int J, int i)
+{
+    if (J >= 1 && J <= kLastEntry && i >= 1 && i <= J - 1)
+        return true;
+    std::fprintf(stderr, "%s: edge end %d or running number %d out of range, no check made\n", check, J, i);
+    return false;
+}
+
+void RedrawInputPolyline(const short VERTEX[][2], int J, int RedrawBack)
+{
+    if (RedrawBack <= 0 || J < 1 || J > kLastEntry)
+        return;
+    int first = J - RedrawBack;
+    if (first < 0)
+        first = 0;  // fewer points precede: start at the first one
+    setcolor(WHITE);
+    moveto(VERTEX[first][0], VERTEX[first][1]);
+    for (int k = first; k <= J - 1; ++k)
+        lineto(VERTEX[k][0], VERTEX[k][1]);
+}

@@ -1,0 +1,58 @@
+// The four edge checks: a new edge VERTEX[J-1] -> VERTEX[J] against one
+// earlier edge or point, chosen by the running number i (1 <= i <= J-1).
+// Each returns -1 for a conflict, after blinking its message with the two
+// elements highlighted; 0 otherwise (EdgeIntersection: 1 for perpendicular
+// edges that do not cross).
+//
+// The geometry and the order of the drawing steps are the same in both
+// programs; each program passes its own times and redraw window:
+//   ShowTime      show time of the first two blink cycles (ms)
+//   LastShowTime  show time of the third blink cycle (ms)
+//   EraseTime     wait after each erase (ms)
+//   RedrawBack    after the blinks, the input polyline VERTEX[J-RedrawBack]
+//                 .. VERTEX[J-1] is drawn again in WHITE (from VERTEX[0] when
+//                 fewer points precede); 0 for no redraw
+//   BlinkSense    SharedEdge only: -1 blinks for edges running opposite
+//                 ways, +1 for edges running the same way
+#pragma once
+
+// Message texts and the texts drawn in BLACK to erase them.
+extern const char* const kCrossedEdgeMessage;
+extern const char* const kSharedEdgeMessage;
+extern const char* const kTouchedEdgeMessage;
+extern const char* const kTouchedEdgeErase;
+extern const char* const kOverlapVertexMessage;
+extern const char* const kOverlapVertexErase;
+
+// Arm of the crosses that mark a repeated vertex, and how long the message
+// shows with the GREEN cross before the coloured one is added (ms).
+constexpr int kOverlapCrossArm = 10;
+constexpr int kOverlapMessageLead = 800;
+
+int EdgeIntersection(const short VERTEX[][2], const short XYmin[][2], const short XYmax[][2], const double Slope[],
+                     int IndCrossedEdge[], int J, int i, int IncompEdgeColor, int Xconst, int ShowTime,
+                     int LastShowTime, int EraseTime, int RedrawBack);
+
+int SharedEdge(const short VERTEX[][2], const short XYmin[][2], const short XYmax[][2], const double Slope[],
+               int IndSharedEdge[], int J, int i, int IncompEdgeColor, int Xconst, int ShowTime, int LastShowTime,
+               int EraseTime, int RedrawBack, int BlinkSense);
+
+int TouchedEdge(const short VERTEX[][2], const short XYmin[][2], const short XYmax[][2], const double Slope[],
+                int IndTouchedEdge[], int J, int i, int IncompEdgeColor, int Xconst, int ShowTime, int LastShowTime,
+                int EraseTime, int RedrawBack);
+
+int OverlapVertex(const short VERTEX[][2], const short XYmin[][2], const short XYmax[][2], const double Slope[],
+                  int IndOverlapVertex[], int J, int i, int IncompEdgeColor, int Xconst, int ShowTime,
+                  int LastShowTime, int EraseTime, int RedrawBack);
+
+// One check as the validation loop calls it: each program binds its own
+// times to the four routines above.
+using EdgeCheck = int (*)(const short VERTEX[][2], const short XYmin[][2], const short XYmax[][2],
+                          const double Slope[], int Ind[], int J, int i, int IncompEdgeColor, int Xconst);
+
+// Helpers of the checks.
+// False (with a note on stderr) unless 1 <= J <= last table entry and 1 <= i <= J-1.
+bool EdgeCheckArgumentsValid(const char* check, int J, int i);
+// WHITE polyline VERTEX[max(J-RedrawBack, 0)] .. VERTEX[J-1]: one moveto, then a
+// lineto to every point of the window, the first of zero length.
+void RedrawInputPolyline(const short VERTEX[][2], int J, int RedrawBack);

@@ -1,0 +1,26 @@
+// Animated drawing and validation of an input polygon, edge by edge.
+#pragma once
+
+#include "EdgeChecks.h"
+
+// Kinds of a horizontal-or-vertical edge, the column of the verdict tables.
+constexpr int kVerticalEdge = 0;
+constexpr int kHorizontalEdge = 1;
+
+// Draws VERTEX[0..J] edge by edge in WHITE, 2 pixels a step, and tests every
+// horizontal or vertical edge with Checks[0..3] (EdgeIntersection,
+// SharedEdge, TouchedEdge, OverlapVertex) for the running numbers 1 .. i-1;
+// the first -1 rejects the edge: it is erased in BLACK and the next input
+// point is dropped with it. Collects point 0 and the end points of accepted
+// edges in WERTEX, sets J to the last collected index and draws the
+// collected chain in LIGHTBLUE.
+//   DrawDelayVertical, DrawDelayHorizontal, EraseDelay: ms after each step
+//   Verdict[check][kind]: 'y' when a rejection asks for a WHITE redraw
+//   Temp[check][kind]: how far that redraw goes back
+//   RedrawInput: false redraws the collected chain WERTEX[q-Temp] .. WERTEX[q-2],
+//                true the input polyline VERTEX[i-Temp] .. VERTEX[i-1]
+//                (both from index 0 when fewer points precede)
+void ValidateEdges(const short VERTEX[][2], short WERTEX[][2], short XYmin[][2], short XYmax[][2], double Slope[],
+                   int IndSharedEdge[], int& J, const EdgeCheck Checks[4], int DrawDelayVertical,
+                   int DrawDelayHorizontal, int EraseDelay, const char Verdict[4][2], const int Temp[4][2],
+                   bool RedrawInput);

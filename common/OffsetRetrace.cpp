@@ -1,0 +1,62 @@
+#include "OffsetRetrace.h"
+
+#include <cstdio>
+
+#include "Geometry.h"
+#include "OffsetWalk.h"
+#include "Tables.h"
+
+namespace {
+
+void CopyEntry(const short U[][2], const char E[], const int K[], int from, short Z[][2], char C[], int I[], int to)
+{
+    Z[to][0] = U[from][0];
+    Z[to][1] = U[from][1];
+    C[to] = E[from];
+    I[to] = K[from];
+}
+
+} // namespace
+
+int OffsetRetrace(const short U[][2], const char E[], const int K[], int WW, const short VERTEX0[][2], int J,
+                  short Z[][2], char C[], int I[], const char* StopTags)
+{
+    if (WW > kLastEntry)
+        WW = kLastEntry;
+    if (WW < 0)
+        return WW;
+
+    CopyEntry(U, E, K, 0, Z, C, I, 0);
+    if (WW == 0)
+        return 0;
+    CopyEntry(U, E, K, 1, Z, C, I, 1);
+
+    int m = 1;
+    bool full = false;
+    for (int k = 2; k <= WW && !full; ++k) {
+        const int a = FunGeAngle2(Z[m - 1][0], Z[m - 1][1], Z[m][0], Z[m][1], U[k][0], U[k][1]);
+        const int q = I[m - 1];
+        const int to = K[k];
+        // The walk needs VERTEX0[q] and, when it runs, VERTEX0[q + 1 .. to - 1];
+        // without them the corner stays as it is.
+        const bool walkable = q >= 0 && q <= J && (q >= to || to - 1 <= J);
+        if (a == kRightTurn && C[m] == 'b' && walkable) {
+            Z[m][0] = VERTEX0[q][0];
+            Z[m][1] = VERTEX0[q][1];
+            I[m] = q;
+            const int floor = m - 1;
+            m = WalkAlong(VERTEX0, J, q, to, 'r', U[k][0], U[k][1], to, E[k], Z, I, C, m, kRightTurn,
+                          kWalkLeft | kWalkStraight, floor, StopTags, -1, full);
+        } else {
+            if (m + 1 > kLastEntry) {
+                full = true;
+                break;
+            }
+            ++m;
+            CopyEntry(U, E, K, k, Z, C, I, m);
+        }
+    }
+    if (full)
+        std::fputs("re-traced circuit needs more than 700 points: cut at entry 699\n", stderr);
+    return m;
+}

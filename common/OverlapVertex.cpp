@@ -1,0 +1,37 @@
+#include "../kit/bgikit.h"
+#include "EdgeChecks.h"
+#include "Overlaps.h"
+#include "Tables.h"
+
+// The new end point repeats point J-i. Point 0 is never compared, so a
+// closed polygon closes without a message; with i = 1 an edge of zero
+// length is a repeated vertex.
+int OverlapVertex(const short VERTEX[][2], const short[][2], const short[][2], const double[],
+                  int IndOverlapVertex[], int J, int i, int IncompEdgeColor, int, int ShowTime, int LastShowTime,
+                  int EraseTime, int RedrawBack)
+{
+    if (!EdgeCheckArgumentsValid("OverlapVertex", J, i))
+        return 0;
+    if (VERTEX[J][0] != VERTEX[J - i][0] || VERTEX[J][1] != VERTEX[J - i][1]) {
+        setcolor(WHITE);
+        return 0;
+    }
+    IndOverlapVertex[J] = J - i;
+    IndOverlapVertex[J - i] = J;
+    for (int k = 0; k < 3; ++k) {
+        Cross(VERTEX[J - i][0], VERTEX[J - i][1], kOverlapCrossArm, WHITE, GREEN);
+        setcolor(IncompEdgeColor);
+        settextstyle(8, 0, 3);
+        outtextxy(xtext + 50, ytext, kOverlapVertexMessage);
+        delay(kOverlapMessageLead);
+        Cross(VERTEX[J][0], VERTEX[J][1], kOverlapCrossArm, WHITE, IncompEdgeColor);
+        delay(k < 2 ? ShowTime : LastShowTime);
+        Cross(VERTEX[J][0], VERTEX[J][1], kOverlapCrossArm, WHITE, BLACK);
+        setcolor(BLACK);
+        outtextxy(xtext + 50, ytext, kOverlapVertexErase);
+        delay(EraseTime);
+    }
+    RedrawInputPolyline(VERTEX, J, RedrawBack);
+    setcolor(WHITE);
+    return -1;
+}

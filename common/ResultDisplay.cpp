@@ -1,0 +1,107 @@
+#include "ResultDisplay.h"
+
+#include "../kit/bgikit.h"
+#include "Geometry.h"
+#include "Overlaps.h"
+#include "Tables.h"
+
+const char kHelpLine[] =
+    " You can use B/b resp. P/p resp. M/m resp. C/c to switch drawing into Border mode resp. Pin mode resp. "
+    "Mosaic mode resp. Circuit mode \n";
+const char kEmptyInputMessage[] = " No cirquit to be drawn from the empty input. \n";
+
+namespace {
+
+// Indices never leave the tables, whatever the caller's last index says.
+int Bounded(int last)
+{
+    return last > kLastEntry ? kLastEntry : last;
+}
+
+void DrawCircuitSegments(const short U[][2], int W)
+{
+    moveto(U[0][0], U[0][1]);
+    for (int s = 1; s <= W; s++) {
+        setcolor(s % 2 == 1 ? LIGHTBLUE : LIGHTRED);
+        lineto(U[s][0], U[s][1]);
+    }
+}
+
+}  // namespace
+
+void RedrawOutlines(const short VERTEX[][2], const short VERTEX0[][2], int J)
+{
+    J = Bounded(J);
+
+    moveto(VERTEX[0][0], VERTEX[0][1]);
+    setcolor(BLACK);
+    for (int k = 1; k <= J; k++)
+        lineto(VERTEX[k][0], VERTEX[k][1]);
+
+    moveto(VERTEX0[0][0], VERTEX0[0][1]);
+    setcolor(BLACK);
+    for (int k = 1; k <= J; k++)
+        lineto(VERTEX0[k][0], VERTEX0[k][1]);
+
+    // The first lineto goes from VERTEX0[0] to itself; kept, it costs nothing.
+    setcolor(LIGHTCYAN);
+    moveto(VERTEX0[0][0], VERTEX0[0][1]);
+    for (int k = 0; k <= J; k++)
+        lineto(VERTEX0[k][0], VERTEX0[k][1]);
+
+    moveto(VERTEX[0][0], VERTEX[0][1]);
+    setcolor(WHITE);
+    for (int k = 1; k <= J; k++)
+        lineto(VERTEX[k][0], VERTEX[k][1]);
+}
+
+void BlinkCircuit(const short U[][2], const char E[], int W, short XYmin[][2], short XYmax[][2], double Slope[])
+{
+    W = Bounded(W);
+    for (int cycle = 1; cycle <= 3; cycle++) {
+        DrawCircuitSegments(U, W);
+        EdgeSharing(U, XYmin, XYmax, Slope, W, Xconst);
+
+        // A right turn at a border point: the segment after it in YELLOW.
+        for (int s = 2; s <= W; s++) {
+            if (E[s - 1] == 'b' &&
+                FunGeAngle2(U[s - 2][0], U[s - 2][1], U[s - 1][0], U[s - 1][1], U[s][0], U[s][1]) == kRightTurn) {
+                moveto(U[s - 1][0], U[s - 1][1]);
+                setcolor(YELLOW);
+                lineto(U[s][0], U[s][1]);
+            }
+        }
+
+        if (cycle < 3) {
+            delay(600);
+            moveto(U[0][0], U[0][1]);
+            setcolor(BLACK);
+            for (int s = 1; s <= W; s++)
+                lineto(U[s][0], U[s][1]);
+            delay(600);
+        }
+    }
+}
+
+void BlinkEmptyInputMessage()
+{
+    for (int cycle = 1; cycle <= 3; cycle++) {
+        setcolor(YELLOW);
+        settextstyle(8, 0, 2);
+        outtextxy(xtext + 50, ytext, kEmptyInputMessage);
+        delay(300);
+        if (cycle < 3) {
+            setcolor(BLACK);
+            settextstyle(8, 0, 2);
+            outtextxy(xtext + 50, ytext, kEmptyInputMessage);
+            delay(300);
+        }
+    }
+}
+
+void ShowHelpLine()
+{
+    delay(2000);
+    settextstyle(8, 0, 2);
+    outtextxy(xtext + 200, ytext + 900, kHelpLine);
+}

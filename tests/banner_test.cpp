@@ -1,0 +1,117 @@
+// The start-up banner.
+#include "anticlockwise/InitScreen.h"
+#include "common/Banner.h"
+#include "kit/bgikit.h"
+#include "kit/headless.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Expected {
+    std::string op;
+    std::vector<long> args;
+    std::string text;
+    long time;
+};
+
+TEST(BannerTest, DrawsSixLinesWaitsErasesThemInBlackAndWaits)
+{
+    kit::HeadlessReset();
+    initwindow(1900, 1000, "Windows BGI", 0, 0, false, true);
+    kit::ClearCalls();
+    EXPECT_EQ(InitScreen(), 0);
+
+    const std::string title = " Tavrin \n";
+    const std::string rotation = " - anticlockwise rotation - \n";
+    const std::string song = " Song : Lirenne ( adapted solo version )\n";
+    const std::string author = kBannerAuthorCredit, performer = kBannerPerformerCredit, date = kDatelineAR;
+    const std::vector<Expected> expected = {
+        {"setcolor", {LIGHTCYAN}, "", 0},
+        {"settextstyle", {6, 0, 5}, "", 0},
+        {"outtextxy", {462, 112}, title, 0},
+        {"outtextxy", {552, 152}, rotation, 0},
+        {"outtextxy", {572, 232}, author, 0},
+        {"setcolor", {LIGHTRED}, "", 0},
+        {"outtextxy", {362, 362}, song, 0},
+        {"outtextxy", {162, 442}, performer, 0},
+        {"setcolor", {WHITE}, "", 0},
+        {"settextstyle", {6, 0, 4}, "", 0},
+        {"outtextxy", {1262, 912}, date, 0},
+        {"delay", {8000}, "", 0},
+        {"setcolor", {BLACK}, "", 8000},
+        {"settextstyle", {6, 0, 5}, "", 8000},
+        {"outtextxy", {462, 112}, title, 8000},
+        {"outtextxy", {552, 152}, rotation, 8000},
+        {"outtextxy", {572, 232}, author, 8000},
+        {"outtextxy", {362, 362}, song, 8000},
+        {"outtextxy", {162, 442}, performer, 8000},
+        {"settextstyle", {6, 0, 4}, "", 8000},
+        {"outtextxy", {1262, 912}, date, 8000},
+        {"delay", {1000}, "", 8000},
+    };
+    const auto& calls = kit::Calls();
+    ASSERT_EQ(calls.size(), expected.size());
+    for (size_t n = 0; n < expected.size(); ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(calls[n].op, expected[n].op);
+        EXPECT_EQ(calls[n].args, expected[n].args);
+        EXPECT_EQ(calls[n].text, expected[n].text);
+        EXPECT_EQ(calls[n].time, expected[n].time);
+    }
+    EXPECT_EQ(kit::Now(), 9000);
+
+    EXPECT_EQ(kit::CountPixels(BLACK), 1900L * 1000L) << "nothing of the banner stays, the dateline included";
+    EXPECT_EQ(kit::CurrentColor(), BLACK);
+    EXPECT_EQ(kit::CurrentFont(), 6);
+    EXPECT_EQ(kit::CurrentTextSize(), 4);
+}
+
+TEST(BannerTest, OurOwnLinesAreShortAndFitTheWindow)
+{
+    kit::HeadlessReset();
+    initwindow(1900, 1000, "Windows BGI", 0, 0, false, true);
+    settextstyle(6, 0, 5);
+    EXPECT_LE(572 + kit::TextWidth(kBannerAuthorCredit), 1900);
+    EXPECT_LE(162 + kit::TextWidth(kBannerPerformerCredit), 1900);
+    settextstyle(6, 0, 4);
+    EXPECT_LE(1262 + kit::TextWidth(kDatelineAR), 1900);
+    for (const char* line : {kBannerAuthorCredit, kBannerPerformerCredit, kDatelineAR}) {
+        ASSERT_GT(std::string(line).size(), 3u);
+        EXPECT_EQ(std::string(line).back(), '\n') << "like the other banner lines";
+    }
+}
+
+TEST(BannerTest, DrawnTextIsVisibleBeforeTheErasing)
+{
+    // The drawing half alone: the same lines that the banner erases leave
+    // pixels in their colours.
+    kit::HeadlessReset();
+    initwindow(1900, 1000, "Windows BGI", 0, 0, false, true);
+    setcolor(LIGHTCYAN);
+    settextstyle(6, 0, 5);
+    outtextxy(572, 232, kBannerAuthorCredit);
+    setcolor(LIGHTRED);
+    outtextxy(162, 442, kBannerPerformerCredit);
+    setcolor(WHITE);
+    settextstyle(6, 0, 4);
+    outtextxy(1262, 912, kDatelineAR);
+    EXPECT_GT(kit::CountPixels(LIGHTCYAN), 0);
+    EXPECT_GT(kit::CountPixels(LIGHTRED), 0);
+    EXPECT_GT(kit::CountPixels(WHITE), 0);
+}
+
+TEST(BannerTest, ReadsNoKey)
+{
+    kit::HeadlessReset();
+    kit::SetKeyScript("b");
+    initwindow(1900, 1000, "Windows BGI", 0, 0, false, true);
+    InitScreen();
+    EXPECT_TRUE(kit::CallsNamed("getch").empty());
+    EXPECT_EQ(kit::KeysLeft(), 1);
+}
+
+}  // namespace

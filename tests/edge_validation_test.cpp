@@ -1,0 +1,343 @@
+// Drawing the input polygon edge by edge, rejecting edges, collecting the
+// accepted points and drawing the collected chain.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "anticlockwise/EdgeValidation.h"
+#include "support/EdgeTestSupport.h"
+
+using namespace edgetest;
+
+namespace {
+
+class EdgeValidation : public ::testing::Test {
+protected:
+    void SetUp() override { FreshWindow(); }
+
+    // Runs the validation on `pts`; returns the new J.
+    int Run(const Points& pts)
+    {
+        p.J = static_cast<int>(pts.size()) - 1;
+        for (int k = 0; k <= p.J; ++k) {
+            p.VERTEX[k][0] = static_cast<short>(pts[k].first);
+            p.VERTEX[k][1] = static_cast<short>(pts[k].second);
+        }
+        int J = p.J;
+        ValidateEdges(p.VERTEX, WERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, J);
+        return J;
+    }
+
+    Points Collected(int J) const
+    {
+        Points out;
+        for (int k = 0; k <= J; ++k)
+            out.push_back({WERTEX[k][0], WERTEX[k][1]});
+        return out;
+    }
+
+    // Index in the call record of the first call matching `line`, from `from` on.
+    static int Find(const std::vector<std::string>& trace, const std::string& line, int from = 0)
+    {
+        for (int k = from; k < static_cast<int>(trace.size()); ++k)
+            if (trace[k] == line)
+                return k;
+        return -1;
+    }
+
+    Polygon p;
+    short WERTEX[kTableSize][2] = {};
+};
+
+TEST_F(EdgeValidation, FirstEdgeIsDrawnTwoPixelsAStepAndCollectedWithoutACheck)
+{
+    EXPECT_EQ(Run({{100, 100}, {100, 110}}), 1);
+    std::vector<std::string> expected = {Call("setlinestyle", {0, 1, 1}), Call("moveto", {100, 100}),
+                                         Call("setcolor", {WHITE})};
+    for (int y = 102; y <= 110; y += 2) {
+        expected.push_back(Call("lineto", {100, y}));
+        expected.push_back(Call("delay", {18}));
+    }
+    const std::vector<std::string> chain = {Call("moveto", {100, 100}), Call("setcolor", {LIGHTBLUE}),
+                                            Call("lineto", {100, 110})};
+    expected.insert(expected.end(), chain.begin(), chain.end());
+    EXPECT_EQ(Trace(), expected);
+    EXPECT_EQ(Collected(1), (Points{{100, 100}, {100, 110}}));
+    EXPECT_EQ(kit::CurrentColor(), LIGHTBLUE);
+}
+
+TEST_F(EdgeValidation, HorizontalStepsTakeSeventeenMs)
+{
+    EXPECT_EQ(Run({{100, 100}, {90, 100}}), 1);
+    const auto lines = kit::CallsNamed("lineto");
+    ASSERT_EQ(lines.size(), 6u);  // 5 steps and the chain
+    EXPECT_EQ(lines[0].args, (std::vector<long>{98, 100}));
+    EXPECT_EQ(lines[4].args, (std::vector<long>{90, 100}));
+    EXPECT_EQ(kit::Now(), 5 * 17);
+}
+
+TEST_F(EdgeValidation, OddLengthEdgeStopsOnItsEndPoint)
+{
+    EXPECT_EQ(Run({{100, 100}, {100, 105}, {95, 105}}), 2);
+    const auto trace = Trace({"lineto"});
+    const std::vector<std::string> steps(trace.begin(), trace.begin() + 6);
+    EXPECT_EQ(steps, (std::vector<std::string>{Call("lineto", {100, 102}), Call("lineto", {100, 104}),
+                                               Call("lineto", {100, 105}), Call("lineto", {98, 105}),
+                                               Call("lineto", {96, 105}), Call("lineto", {95, 105})}));
+    EXPECT_EQ(Collected(2), (Points{{100, 100}, {100, 105}, {95, 105}}));
+}
+
+TEST_F(EdgeValidation, ZeroLengthFirstEdgeIsAcceptedWithoutDrawing)
+{
+    EXPECT_EQ(Run({{100, 100}, {100, 100}}), 1);
+    EXPECT_EQ(kit::CallsNamed("delay").size(), 0u);
+}
+
+TEST_F(EdgeValidation, ObliqueEdgeIsSkippedAndTheNextEdgeStartsAtItsEndPoint)
+{
+    EXPECT_EQ(Run({{100, 100}, {200, 100}, {300, 200}, {300, 300}}), 2);
+    EXPECT_EQ(Collected(2), (Points{{100, 100}, {200, 100}, {300, 300}}));
+    const auto trace = Trace({"moveto", "lineto"});
+    const int start = Find(trace, Call("moveto", {200, 100}));
+    ASSERT_GE(start, 0);
+    EXPECT_EQ(trace[start + 1], Call("moveto", {300, 200}));  // nothing drawn for the oblique edge
+    EXPECT_EQ(trace[start + 2], Call("lineto", {300, 202}));
+    // The chain runs straight across the gap.
+    const std::vector<std::string> tail(trace.end() - 3, trace.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{Call("moveto", {100, 100}), Call("lineto", {200, 100}),
+                                              Call("lineto", {300, 300})}));
+    EXPECT_EQ(kit::CallsNamed("outtextxy").size(), 0u);
+}
+
+// Edge 2 -> 3 crosses edge 0 (a horizontal edge rejected by EdgeIntersection:
+// no redraw of the chain); point 4 is dropped with it.
+const Points kCrossing = {{100, 100}, {100, 300}, {50, 200}, {150, 200}, {400, 400}, {400, 500}};
+
+TEST_F(EdgeValidation, RejectedEdgeIsErasedAndTheNextPointDropped)
+{
+    EXPECT_EQ(Run(kCrossing), 2);
+    EXPECT_EQ(Collected(2), (Points{{100, 100}, {100, 300}, {400, 500}}));
+
+    const auto trace = Trace();
+    const int erase = Find(trace, Call("delay", {21}));
+    ASSERT_GT(erase, 0);
+    EXPECT_EQ(trace[erase - 1], Call("lineto", {148, 200}));
+    EXPECT_EQ(trace[erase - 2], Call("setcolor", {BLACK}));
+    // The crossing check's own redraw ended on the rejected edge's start point.
+    EXPECT_EQ(trace[erase - 3], Call("setcolor", {WHITE}));
+    EXPECT_EQ(trace[erase - 4], Call("lineto", {50, 200}));
+    int k = erase;
+    for (int x = 146; x >= 50; x -= 2) {
+        EXPECT_EQ(trace[k + 1], Call("lineto", {x, 200}));
+        EXPECT_EQ(trace[k + 2], Call("delay", {21}));
+        k += 2;
+    }
+    // No redraw: drawing goes on from the dropped point 4.
+    EXPECT_EQ(trace[k + 1], Call("moveto", {400, 400}));
+    EXPECT_EQ(trace[k + 2], Call("setcolor", {WHITE}));
+    EXPECT_EQ(trace[k + 3], Call("lineto", {400, 402}));
+}
+
+TEST_F(EdgeValidation, RejectingTheEdgeIntoTheLastButOnePointDropsTheLastPoint)
+{
+    const Points pts(kCrossing.begin(), kCrossing.end() - 1);
+    EXPECT_EQ(Run(pts), 1);
+    EXPECT_EQ(Collected(1), (Points{{100, 100}, {100, 300}}));
+    const auto trace = Trace({"moveto"});
+    // Only the chain's moveto follows the erase; the dropped edge 3 -> 4 is not drawn.
+    EXPECT_EQ(Find(trace, Call("moveto", {150, 200})), -1);
+}
+
+// A staircase of 39 accepted edges starting downward, then a vertical edge
+// running back up over the last one (rejected by SharedEdge after 40
+// collected points), then an edge far off.
+Points Staircase()
+{
+    Points pts = {{100, 100}};
+    for (int k = 1; k <= 39; ++k) {
+        auto q = pts.back();
+        pts.push_back(k % 2 ? std::make_pair(q.first, q.second + 12) : std::make_pair(q.first + 12, q.second));
+    }
+    pts.push_back({pts.back().first, pts.back().second - 6});
+    pts.push_back({1000, 800});
+    pts.push_back({1000, 900});
+    return pts;
+}
+
+TEST_F(EdgeValidation, SharedEdgeRejectionRedrawsTheRecentlyCollectedChain)
+{
+    const Points pts = Staircase();
+    ASSERT_EQ(pts.size(), 43u);
+    EXPECT_EQ(Run(pts), 40);
+    Points expected(pts.begin(), pts.begin() + 40);
+    expected.push_back({1000, 900});
+    EXPECT_EQ(Collected(40), expected);
+
+    const auto trace = Trace();
+    ASSERT_EQ(kit::CallsNamed("outtextxy").size(), 6u);
+    EXPECT_EQ(kit::CallsNamed("outtextxy")[0].text, " You share the edges. This is not allowed. \n");
+    // Erase of the 6-pixel edge: 3 steps.
+    const int erase = Find(trace, Call("delay", {21}));
+    ASSERT_GT(erase, 0);
+    int k = erase + 1;
+    k += 4;  // two more steps
+    EXPECT_EQ(trace[k - 1], Call("delay", {21}));
+    EXPECT_EQ(trace[k], Call("setcolor", {WHITE}));
+    EXPECT_EQ(trace[k + 1], Call("moveto", {pts[10].first, pts[10].second}));
+    for (int w = 11; w <= 38; ++w)
+        EXPECT_EQ(trace[k + 2 + (w - 11)], Call("lineto", {pts[w].first, pts[w].second})) << w;
+    // 28 lines, then the next edge leaves the dropped point 41.
+    EXPECT_EQ(trace[k + 2 + 28], Call("moveto", {1000, 800}));
+}
+
+TEST_F(EdgeValidation, ChainRedrawStartsAtTheFirstPointWhenFewerWereCollected)
+{
+    // The horizontal edge 3 -> 4 ends inside edge 0: TouchedEdge rejects it,
+    // and its verdict goes back 140 collected points with only 4 collected.
+    EXPECT_EQ(Run({{100, 100}, {100, 300}, {200, 300}, {200, 200}, {100, 200}}), 3);
+    EXPECT_EQ(kit::CallsNamed("outtextxy")[0].text,
+              " The Contact with other edge identified. This is not allowed. \n");
+    const auto trace = Trace();
+    int k = Find(trace, Call("delay", {21}));
+    ASSERT_GT(k, 0);
+    while (trace[k] == Call("delay", {21}) || trace[k].rfind("lineto", 0) == 0)
+        ++k;
+    const std::vector<std::string> redraw(trace.begin() + k, trace.begin() + k + 4);
+    EXPECT_EQ(redraw, (std::vector<std::string>{Call("setcolor", {WHITE}), Call("moveto", {100, 100}),
+                                                Call("lineto", {100, 300}), Call("lineto", {200, 300})}));
+    EXPECT_EQ(trace[k + 4], Call("moveto", {100, 100}));  // the chain follows
+}
+
+// A staircase P0 .. P_S of S accepted edges, 6 pixels each, starting down
+// from (100, 100): edge k-1 -> k is vertical for odd k. P1 = (100, 106),
+// P2 = (106, 106), P3 = (106, 112).
+Points LongStaircase(int S)
+{
+    Points pts = {{100, 100}};
+    for (int k = 1; k <= S; ++k) {
+        auto q = pts.back();
+        pts.push_back(k % 2 ? std::make_pair(q.first, q.second + 6) : std::make_pair(q.first + 6, q.second));
+    }
+    return pts;
+}
+
+struct VerdictCase {
+    const char* what;
+    int S;
+    Points tail;  // appended to the staircase; the last edge is rejected
+    int colour;
+    int temp;  // how many collected points the redraw goes back, 0 for none
+};
+
+// Oblique jumps to a far point (not collected) set up each final edge.
+const VerdictCase kVerdicts[] = {
+    {"vertical edge crossing edge 1", 149, {{104, 60}, {104, 120}}, LIGHTRED, 0},
+    {"horizontal edge crossing edge 0", 149, {{80, 104}, {120, 104}}, LIGHTRED, 0},
+    {"vertical edge back over the last one", 149, {{0, -4}}, YELLOW, 30},
+    {"horizontal edge back over the last one", 150, {{-4, 0}}, YELLOW, 35},
+    {"vertical edge ending inside edge 1", 149, {{104, 40}, {104, 106}}, LIGHTMAGENTA, 30},
+    {"horizontal edge ending inside edge 0", 149, {{40, 102}, {100, 102}}, LIGHTMAGENTA, 140},
+    {"vertical edge ending on point 2", 149, {{106, 60}, {106, 106}}, LIGHTCYAN, 125},
+    {"horizontal edge ending on point 3", 149, {{40, 112}, {106, 112}}, LIGHTCYAN, 0},
+};
+
+TEST_F(EdgeValidation, VerdictOfEachRejectionDecidesTheChainRedraw)
+{
+    for (const VerdictCase& c : kVerdicts) {
+        SCOPED_TRACE(c.what);
+        FreshWindow();
+        Points pts = LongStaircase(c.S);
+        if (c.tail.size() == 1)  // relative to the last staircase point
+            pts.push_back({pts.back().first + c.tail[0].first, pts.back().second + c.tail[0].second});
+        else
+            pts.insert(pts.end(), c.tail.begin(), c.tail.end());
+        EXPECT_EQ(Run(pts), c.S);
+        const auto texts = Trace({"setcolor", "outtextxy"});
+        int shown = 0;
+        for (const std::string& t : texts)
+            shown += t.rfind("outtextxy(62,12,c" + std::to_string(c.colour) + ",", 0) == 0;
+        EXPECT_EQ(shown, 3);
+
+        const auto trace = Trace();
+        int k = static_cast<int>(trace.size()) - 1;
+        while (k >= 0 && trace[k] != Call("delay", {21}))
+            --k;
+        ASSERT_GT(k, 0);
+        ++k;  // first call after the erase
+        const int q = c.S + 1;
+        if (c.temp > 0) {
+            EXPECT_EQ(trace[k], Call("setcolor", {WHITE}));
+            EXPECT_EQ(trace[k + 1], Call("moveto", {pts[q - c.temp].first, pts[q - c.temp].second}));
+            for (int w = q - c.temp + 1; w <= q - 2; ++w)
+                ASSERT_EQ(trace[k + 2 + w - (q - c.temp + 1)], Call("lineto", {pts[w].first, pts[w].second})) << w;
+            k += 2 + c.temp - 2;
+        }
+        EXPECT_EQ(trace[k], Call("moveto", {100, 100}));  // the LIGHTBLUE chain
+        EXPECT_EQ(trace[k + 1], Call("setcolor", {LIGHTBLUE}));
+    }
+}
+
+TEST_F(EdgeValidation, NoEdgeAcceptedGivesAnEmptyChain)
+{
+    struct Case {
+        const char* what;
+        Points pts;
+    };
+    const Case cases[] = {
+        {"every edge oblique", {{100, 100}, {200, 200}, {300, 300}}},
+        {"oblique, then a repeated point", {{100, 100}, {200, 200}, {200, 200}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FreshWindow();
+        EXPECT_EQ(Run(c.pts), 0);
+        const auto trace = Trace();
+        ASSERT_GE(trace.size(), 2u);
+        EXPECT_EQ(trace[trace.size() - 2], Call("moveto", {100, 100}));
+        EXPECT_EQ(trace.back(), Call("setcolor", {LIGHTBLUE}));
+    }
+}
+
+TEST_F(EdgeValidation, IndexBeyondTheTablesIsCutToTheLastEntry)
+{
+    p.J = 900;
+    for (int k = 0; k < kTableSize; ++k) {
+        p.VERTEX[k][0] = static_cast<short>(k % 2 ? 500 : 100);
+        p.VERTEX[k][1] = static_cast<short>(2 * k);
+    }
+    int J = 900;
+    ValidateEdges(p.VERTEX, WERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, J);
+    EXPECT_EQ(J, 0);  // every edge oblique
+    J = -3;
+    ValidateEdges(p.VERTEX, WERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, J);
+    EXPECT_EQ(J, 0);
+}
+
+// A square-ish outline whose fourth edge crosses the first: the crossing
+// edge is erased, the accepted ones end LIGHTBLUE under the chain, the edge
+// after the dropped point stays WHITE.
+TEST_F(EdgeValidation, CanvasAfterOneRejectedEdge)
+{
+    const Points pts = {{100, 100}, {300, 100}, {300, 300}, {200, 300}, {200, 50}, {100, 300}, {100, 100}};
+    EXPECT_EQ(Run(pts), 4);
+    EXPECT_EQ(Collected(4), (Points{{100, 100}, {300, 100}, {300, 300}, {200, 300}, {100, 100}}));
+    EXPECT_EQ(kit::CallsNamed("outtextxy")[0].text,
+              "The intersection of edges was detected. This is not allowed.\n");
+
+    EXPECT_EQ(kit::Pixel(200, 200), BLACK);  // the erased edge
+    EXPECT_EQ(kit::Pixel(200, 70), BLACK);
+    EXPECT_EQ(kit::Pixel(200, 100), LIGHTBLUE);  // crossing point, blacked and drawn again
+    EXPECT_EQ(kit::Pixel(150, 100), LIGHTBLUE);
+    EXPECT_EQ(kit::Pixel(250, 100), LIGHTBLUE);
+    EXPECT_EQ(kit::Pixel(300, 200), LIGHTBLUE);
+    EXPECT_EQ(kit::Pixel(250, 300), LIGHTBLUE);
+    EXPECT_EQ(kit::Pixel(150, 200), LIGHTBLUE);  // the chain across the gap
+    EXPECT_EQ(kit::Pixel(100, 200), WHITE);      // accepted edge after the dropped point
+    EXPECT_EQ(kit::Pixel(150, 175), BLACK);      // the dropped edge is never drawn
+    EXPECT_EQ(kit::CountPixels(GREEN), 0);
+    EXPECT_EQ(kit::CountPixels(LIGHTRED), 0);  // message and new edge erased
+    EXPECT_EQ(kit::CurrentColor(), LIGHTBLUE);
+}
+
+}  // namespace

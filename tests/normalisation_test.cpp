@@ -1,0 +1,282 @@
+// Cleaning, starting and orienting the collected chain into the polygon.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "anticlockwise/Normalisation.h"
+#include "common/Normalisation.h"
+#include "common/Tables.h"
+#include "kit/bgikit.h"
+#include "kit/headless.h"
+
+namespace {
+
+using Points = std::vector<std::pair<int, int>>;
+
+constexpr short kUntouched = -777;
+constexpr double kUntouchedSlope = -4242.0;
+
+struct Tables {
+    short VERTEX[kTableSize][2];
+    short WERTEX[kTableSize][2];
+    short XYmin[kTableSize][2];
+    short XYmax[kTableSize][2];
+    double Slope[kTableSize];
+};
+
+// Fills every table with a mark, so that what the phase writes shows.
+void Mark(Tables& t)
+{
+    for (int k = 0; k < kTableSize; ++k) {
+        for (int c = 0; c < 2; ++c)
+            t.VERTEX[k][c] = t.WERTEX[k][c] = t.XYmin[k][c] = t.XYmax[k][c] = kUntouched;
+        t.Slope[k] = kUntouchedSlope;
+    }
+}
+
+void Load(Tables& t, const Points& chain)
+{
+    Mark(t);
+    for (size_t k = 0; k < chain.size(); ++k) {
+        t.WERTEX[k][0] = static_cast<short>(chain[k].first);
+        t.WERTEX[k][1] = static_cast<short>(chain[k].second);
+    }
+}
+
+Points Polygon(const Tables& t, int J)
+{
+    Points out;
+    for (int k = 0; k <= J; ++k)
+        out.emplace_back(t.VERTEX[k][0], t.VERTEX[k][1]);
+    return out;
+}
+
+const Points kSquareClockwise = {{120, 120}, {240, 120}, {240, 240}, {120, 240}, {120, 120}};
+const Points kSquareAnticlockwise = {{120, 120}, {120, 240}, {240, 240}, {240, 120}, {120, 120}};
+const Points kSquareFromStart = {{240, 240}, {240, 120}, {120, 120}, {120, 240}, {240, 240}};
+const Points kSquareFromStartClockwise = {{240, 240}, {120, 240}, {120, 120}, {240, 120}, {240, 240}};
+
+struct Case {
+    std::string name;
+    int sense;
+    Points chain;
+    Points polygon;
+};
+
+// Failures name the case, not its bytes.
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class NormaliseCases : public ::testing::TestWithParam<Case> {
+protected:
+    void SetUp() override { kit::HeadlessReset(); }
+};
+
+TEST_P(NormaliseCases, GivesThePolygon)
+{
+    const Case& c = GetParam();
+    static Tables t;
+    Load(t, c.chain);
+    int J = static_cast<int>(c.chain.size()) - 1;
+    NormalisePolygon(t.VERTEX, t.WERTEX, t.XYmin, t.XYmax, t.Slope, J, true, c.sense);
+    EXPECT_EQ(J, static_cast<int>(c.polygon.size()) - 1);
+    EXPECT_EQ(Polygon(t, J), c.polygon);
+}
+
+const Case kCases[] = {
+    {"SquareGivenClockwiseStartsAtBottomRightAnticlockwise", kSenseAnticlockwise, kSquareClockwise, kSquareFromStart},
+    {"SquareGivenAnticlockwiseGivesTheSamePolygon", kSenseAnticlockwise, kSquareAnticlockwise, kSquareFromStart},
+    {"SquareAlreadyStartedIsKept", kSenseAnticlockwise, kSquareFromStart, kSquareFromStart},
+    {"PointsInsideAnEdgeAreDropped", kSenseAnticlockwise,
+     {{120, 120}, {160, 120}, {200, 120}, {240, 120}, {240, 180}, {240, 240}, {120, 240}, {120, 120}},
+     kSquareFromStart},
+    // Each copy of a repeated corner has an equal neighbour on a line.
+    {"CornerGivenTwiceLosesBothCopies", kSenseAnticlockwise,
+     {{120, 120}, {240, 120}, {240, 120}, {240, 240}, {120, 240}, {120, 120}},
+     {{240, 240}, {120, 120}, {120, 240}, {240, 240}}},
+    {"TurnBackPointStays", kSenseAnticlockwise, {{120, 180}, {120, 60}, {120, 120}},
+     {{120, 180}, {120, 60}, {120, 120}}},
+    // The closed chain's first point lies straight on the bottom edge: it
+    // stays and becomes an ordinary vertex between two collinear edges.
+    {"FirstPointOfClosedChainStaysWhenStraight", kSenseAnticlockwise,
+     {{180, 240}, {120, 240}, {120, 120}, {240, 120}, {240, 240}, {180, 240}},
+     {{240, 240}, {240, 120}, {120, 120}, {120, 240}, {180, 240}, {240, 240}}},
+    // Of the two rightmost vertices the lower one starts the polygon.
+    {"LowerOfTwoRightmostVerticesStarts", kSenseAnticlockwise,
+     {{120, 120}, {240, 120}, {240, 180}, {360, 180}, {360, 300}, {120, 300}, {120, 120}},
+     {{360, 300}, {360, 180}, {240, 180}, {240, 120}, {120, 120}, {120, 300}, {360, 300}}},
+    {"OpenChainEndingAtStartVertexIsReversed", kSenseAnticlockwise, {{120, 120}, {240, 120}, {240, 240}},
+     {{240, 240}, {240, 120}, {120, 120}}},
+    {"OpenChainBeginningAtStartVertexKeepsItsOrder", kSenseAnticlockwise,
+     {{360, 300}, {360, 180}, {240, 180}, {240, 120}, {120, 120}},
+     {{360, 300}, {360, 180}, {240, 180}, {240, 120}, {120, 120}}},
+    {"OpenChainTurningRightAtInnerStartVertexIsReversed", kSenseAnticlockwise,
+     {{120, 120}, {240, 120}, {240, 240}, {120, 240}}, {{120, 240}, {240, 240}, {240, 120}, {120, 120}}},
+    {"OpenChainTurningLeftAtInnerStartVertexIsKept", kSenseAnticlockwise,
+     {{120, 240}, {240, 240}, {240, 120}, {120, 120}}, {{120, 240}, {240, 240}, {240, 120}, {120, 120}}},
+    // The clockwise program: the decision flips, steps 1 to 3 stay.
+    {"ClockwiseSquareGivenClockwiseIsKeptInItsSense", kSenseClockwise, kSquareClockwise, kSquareFromStartClockwise},
+    {"ClockwiseSquareGivenAnticlockwiseIsReversed", kSenseClockwise, kSquareAnticlockwise,
+     kSquareFromStartClockwise},
+    {"ClockwiseOpenChainBeginningAtStartVertexIsReversed", kSenseClockwise,
+     {{360, 300}, {360, 180}, {240, 180}, {240, 120}, {120, 120}},
+     {{120, 120}, {240, 120}, {240, 180}, {360, 180}, {360, 300}}},
+    {"ClockwiseOpenChainEndingAtStartVertexKeepsItsOrder", kSenseClockwise, {{120, 120}, {240, 120}, {240, 240}},
+     {{120, 120}, {240, 120}, {240, 240}}},
+    {"ClockwiseOpenChainTurningRightAtInnerStartVertexIsKept", kSenseClockwise,
+     {{120, 120}, {240, 120}, {240, 240}, {120, 240}}, {{120, 120}, {240, 120}, {240, 240}, {120, 240}}},
+    {"ClockwiseOpenChainTurningLeftAtInnerStartVertexIsReversed", kSenseClockwise,
+     {{120, 240}, {240, 240}, {240, 120}, {120, 120}}, {{120, 120}, {240, 120}, {240, 240}, {120, 240}}},
+    {"ClockwiseTurnBackChainStartingAtItsStartVertexIsReversed", kSenseClockwise,
+     {{120, 180}, {120, 60}, {120, 120}}, {{120, 120}, {120, 60}, {120, 180}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Chains, NormaliseCases, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+class Normalisation : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        kit::HeadlessReset();
+        initwindow(1900, 1000, "Windows BGI", 0, 0, false, true);
+        kit::ClearCalls();
+    }
+    static Tables t;
+};
+Tables Normalisation::t;
+
+TEST_F(Normalisation, DrawsThePolygonInWhiteFromItsStartVertexAndLeavesWhite)
+{
+    Load(t, kSquareClockwise);
+    int J = 4;
+    NormaliseAndOrient(t.VERTEX, t.WERTEX, t.XYmin, t.XYmax, t.Slope, J, true);
+
+    const auto& calls = kit::Calls();
+    ASSERT_EQ(calls.size(), 6u);
+    EXPECT_EQ(calls[0].op, "moveto");
+    EXPECT_EQ(calls[0].args, (std::vector<long>{240, 240}));
+    EXPECT_EQ(calls[1].op, "setcolor");
+    EXPECT_EQ(calls[1].args, (std::vector<long>{WHITE}));
+    const std::vector<std::vector<long>> ends = {{240, 120}, {120, 120}, {120, 240}, {240, 240}};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(calls[2 + k].op, "lineto");
+        EXPECT_EQ(calls[2 + k].args, ends[k]);
+    }
+    EXPECT_EQ(kit::CurrentColor(), WHITE);
+    EXPECT_EQ(kit::Pixel(240, 180), WHITE);
+    EXPECT_EQ(kit::Pixel(180, 120), WHITE);
+    EXPECT_EQ(kit::Pixel(180, 180), BLACK);
+}
+
+TEST_F(Normalisation, RefillsTheEdgeTablesOfThePolygonOnly)
+{
+    Load(t, kSquareClockwise);
+    int J = 4;
+    NormaliseAndOrient(t.VERTEX, t.WERTEX, t.XYmin, t.XYmax, t.Slope, J, true);
+
+    const double slopes[4] = {static_cast<double>(Xconst), 0.0, static_cast<double>(Xconst), 0.0};
+    const short mins[4][2] = {{240, 120}, {120, 120}, {120, 120}, {120, 240}};
+    const short maxs[4][2] = {{240, 240}, {240, 120}, {120, 240}, {240, 240}};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(t.Slope[k], slopes[k]) << "edge " << k;
+        EXPECT_EQ(t.XYmin[k][0], mins[k][0]) << "edge " << k;
+        EXPECT_EQ(t.XYmin[k][1], mins[k][1]) << "edge " << k;
+        EXPECT_EQ(t.XYmax[k][0], maxs[k][0]) << "edge " << k;
+        EXPECT_EQ(t.XYmax[k][1], maxs[k][1]) << "edge " << k;
+    }
+    EXPECT_EQ(t.Slope[4], kUntouchedSlope);
+    EXPECT_EQ(t.XYmin[4][0], kUntouched);
+}
+
+TEST_F(Normalisation, OnePointChainKeepsItsPointAndDrawsNothing)
+{
+    Load(t, {{300, 200}});
+    int J = 0;
+    NormaliseAndOrient(t.VERTEX, t.WERTEX, t.XYmin, t.XYmax, t.Slope, J, true);
+    EXPECT_EQ(J, 0);
+    EXPECT_EQ(t.VERTEX[0][0], 300);
+    EXPECT_EQ(t.VERTEX[0][1], 200);
+    EXPECT_TRUE(kit::Calls().empty());
+    EXPECT_EQ(t.Slope[0], kUntouchedSlope);
+    EXPECT_EQ(t.XYmin[0][0], kUntouched);
+}
+
+TEST_F(Normalisation, NegativeIndexOfACollectedChainBecomesZero)
+{
+    Load(t, {{300, 200}});
+    int J = -3;
+    NormaliseAndOrient(t.VERTEX, t.WERTEX, t.XYmin, t.XYmax, t.Slope, J, true);
+    EXPECT_EQ(J, 0);
+    EXPECT_EQ(t.VERTEX[0][0], 300);
+    EXPECT_TRUE(kit::Calls().empty());
+}
+
+TEST_F(Normalisation, EmptyFileGivesThePointZeroZero)
+{
+    for (int count : {0, -5, 3}) {
+        Load(t, {{300, 200}});  // a stale point that nothing collected
+        int J = count;
+        NormaliseAndOrient(t.VERTEX, t.WERTEX, t.XYmin, t.XYmax, t.Slope, J, false);
+        EXPECT_EQ(J, 0) << count;
+        EXPECT_EQ(t.VERTEX[0][0], 0) << count;
+        EXPECT_EQ(t.VERTEX[0][1], 0) << count;
+    }
+    EXPECT_TRUE(kit::Calls().empty());
+    EXPECT_EQ(t.Slope[0], kUntouchedSlope);
+}
+
+TEST_F(Normalisation, SingleEdgeIsDrawnAndGetsOneTableEntry)
+{
+    Load(t, {{100, 100}, {100, 300}});
+    int J = 1;
+    NormaliseAndOrient(t.VERTEX, t.WERTEX, t.XYmin, t.XYmax, t.Slope, J, true);
+    // Its start vertex (100, 300) is its last point: the chain is reversed.
+    EXPECT_EQ(Polygon(t, J), (Points{{100, 300}, {100, 100}}));
+    EXPECT_EQ(t.Slope[0], static_cast<double>(Xconst));
+    EXPECT_EQ(t.Slope[1], kUntouchedSlope);
+    EXPECT_EQ(kit::CallsNamed("lineto").size(), 1u);
+}
+
+// A staircase of 700 corners fills the tables to their last entry.
+Points Staircase(int points)
+{
+    Points chain;
+    for (int k = 0; k < points; ++k)
+        chain.emplace_back(12 * ((k + 1) / 2), 12 * (k / 2));
+    return chain;
+}
+
+TEST_F(Normalisation, FullTablesStayInBounds)
+{
+    const Points chain = Staircase(kTableSize);
+    Load(t, chain);
+    int J = kLastEntry;
+    NormaliseAndOrient(t.VERTEX, t.WERTEX, t.XYmin, t.XYmax, t.Slope, J, true);
+    EXPECT_EQ(J, kLastEntry);
+    // The start vertex is the last point: the chain comes out reversed.
+    EXPECT_EQ(t.VERTEX[0][0], chain.back().first);
+    EXPECT_EQ(t.VERTEX[0][1], chain.back().second);
+    EXPECT_EQ(t.VERTEX[kLastEntry][0], 0);
+    EXPECT_EQ(t.VERTEX[kLastEntry][1], 0);
+    EXPECT_NE(t.Slope[kLastEntry - 1], kUntouchedSlope);
+    EXPECT_EQ(t.Slope[kLastEntry], kUntouchedSlope);
+}
+
+TEST_F(Normalisation, IndexBeyondTheTablesIsCutToTheLastEntry)
+{
+    Load(t, Staircase(kTableSize));
+    int J = 5000;
+    testing::internal::CaptureStderr();
+    NormaliseAndOrient(t.VERTEX, t.WERTEX, t.XYmin, t.XYmax, t.Slope, J, true);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(J, kLastEntry);
+    EXPECT_NE(err.find("5000"), std::string::npos);
+}
+
+}  // namespace

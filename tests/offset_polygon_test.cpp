@@ -1,0 +1,255 @@
+// The offset polygon one grid step to the left of every edge.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "anticlockwise/OffsetPolygon.h"
+#include "common/Geometry.h"
+#include "common/OffsetPolygon.h"
+#include "common/Tables.h"
+#include "kit/bgikit.h"
+#include "kit/headless.h"
+#include "support/RoadRunner.h"
+
+namespace {
+
+using Points = std::vector<std::pair<int, int>>;
+
+constexpr short kUntouched = -777;
+
+struct Tables {
+    short VERTEX[kTableSize][2];
+    short XYmin[kTableSize][2];
+    short XYmax[kTableSize][2];
+    double Slope[kTableSize];
+    short VERTEX0[kTableSize][2];
+    short H[kTableSize][2];
+};
+
+// Loads the polygon with its edge tables, as the normalisation leaves them,
+// and marks the outputs.
+void Load(Tables& t, const Points& polygon)
+{
+    for (int k = 0; k < kTableSize; ++k)
+        for (int c = 0; c < 2; ++c)
+            t.VERTEX[k][c] = t.VERTEX0[k][c] = t.H[k][c] = kUntouched;
+    for (size_t k = 0; k < polygon.size(); ++k) {
+        t.VERTEX[k][0] = static_cast<short>(polygon[k].first);
+        t.VERTEX[k][1] = static_cast<short>(polygon[k].second);
+    }
+    for (size_t k = 1; k < polygon.size(); ++k)
+        Arena(t.VERTEX, t.XYmin, t.XYmax, t.Slope, static_cast<int>(k), Xconst);
+}
+
+Points List(const short L[][2], int from, int to)
+{
+    Points out;
+    for (int k = from; k <= to; ++k)
+        out.emplace_back(L[k][0], L[k][1]);
+    return out;
+}
+
+struct Case {
+    std::string name;
+    int startOffset;
+    Points polygon;
+    Points offset;
+};
+
+// Failures name the case, not its bytes.
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class OffsetCases : public ::testing::TestWithParam<Case> {
+protected:
+    void SetUp() override { kit::HeadlessReset(); }
+};
+
+TEST_P(OffsetCases, GivesTheOffsetPolygonAndItsInteriorCopy)
+{
+    const Case& c = GetParam();
+    static Tables t;
+    Load(t, c.polygon);
+    const int J = static_cast<int>(c.polygon.size()) - 1;
+    OffsetPolygon(t.VERTEX, t.Slope, t.VERTEX0, t.H, J, c.startOffset, false);
+    EXPECT_EQ(List(t.VERTEX0, 0, J), c.offset);
+    EXPECT_EQ(List(t.H, 1, J - 1), List(t.VERTEX0, 1, J - 1));
+    // The ends of H are the circuit construction's to seed.
+    EXPECT_EQ(List(t.H, 0, 0), (Points{{kUntouched, kUntouched}}));
+    EXPECT_EQ(List(t.H, J, J), (Points{{kUntouched, kUntouched}}));
+    EXPECT_EQ(List(t.VERTEX0, J + 1, J + 1), (Points{{kUntouched, kUntouched}}));
+    EXPECT_TRUE(kit::Calls().empty());
+}
+
+const Case kCases[] = {
+    {"SquareShrinksByOneGridStep", -12, {{240, 240}, {240, 120}, {120, 120}, {120, 240}, {240, 240}},
+     {{228, 228}, {228, 132}, {132, 132}, {132, 228}, {228, 228}}},
+    {"ConcaveCornerLandsInside", -12,
+     {{360, 300}, {360, 180}, {240, 180}, {240, 120}, {120, 120}, {120, 300}, {360, 300}},
+     {{348, 288}, {348, 192}, {228, 192}, {228, 132}, {132, 132}, {132, 288}, {348, 288}}},
+    // The two sides of a tooth one grid step wide swap columns.
+    {"ToothSidesSwapColumns", -12,
+     {{360, 300}, {360, 120}, {252, 120}, {252, 60}, {240, 60}, {240, 120}, {120, 120}, {120, 300}, {360, 300}},
+     {{348, 288}, {348, 132}, {240, 132}, {240, 72}, {252, 72}, {252, 132}, {132, 132}, {132, 288}, {348, 288}}},
+    {"OpenChainEndsLevelWithItsEnds", -12, {{360, 300}, {360, 180}, {240, 180}, {240, 120}, {120, 120}},
+     {{348, 300}, {348, 192}, {228, 192}, {228, 132}, {120, 132}}},
+    // A vertex straight between two collinear edges goes beside their line.
+    {"StraightVertexGoesBesideItsLine", -12,
+     {{240, 240}, {240, 120}, {120, 120}, {120, 240}, {180, 240}, {240, 240}},
+     {{228, 228}, {228, 132}, {132, 132}, {132, 228}, {180, 228}, {228, 228}}},
+    // Turn-back: beside the arriving edge; the ends follow it.
+    {"TurnBackPointGoesBesideItsArrivingEdge", -12, {{120, 180}, {120, 60}, {120, 120}},
+     {{108, 180}, {108, 60}, {108, 120}}},
+    // Repeated point: beside the leaving edge, the arriving one has no direction.
+    {"RepeatedPointGoesBesideItsLeavingEdge", -12, {{120, 120}, {120, 120}, {240, 120}},
+     {{120, 120}, {120, 108}, {240, 108}}},
+    // Oblique out-edge: beside the arriving edge; the oblique end stays put.
+    {"ObliqueOutEdgeGoesBesideTheArrivingEdge", -12, {{100, 100}, {200, 100}, {260, 160}},
+     {{100, 88}, {200, 88}, {260, 160}}},
+    {"VertexBetweenObliqueEdgesStaysPut", -12, {{0, 0}, {50, 50}, {100, 0}}, {{0, 0}, {50, 50}, {100, 0}}},
+    // A single edge: both ends go beside it.
+    {"SingleVerticalEdgeGoesBesideIt", -12, {{200, 300}, {200, 100}}, {{188, 300}, {188, 100}}},
+    {"SingleDownwardEdgeGoesBesideIt", -12, {{200, 100}, {200, 300}}, {{212, 100}, {212, 300}}},
+    {"SingleHorizontalEdgeGoesBesideIt", -12, {{100, 50}, {300, 50}}, {{100, 38}, {300, 38}}},
+    {"SingleObliqueEdgeStaysPut", -12, {{0, 0}, {40, 30}}, {{0, 0}, {40, 30}}},
+    {"EdgeOfZeroLengthIsAClosedPolygon", -12, {{60, 60}, {60, 60}}, {{48, 48}, {48, 48}}},
+    // The clockwise polygon: the start vertex moves outward.
+    {"ClockwiseSquareGrowsByOneGridStep", 12, {{240, 240}, {120, 240}, {120, 120}, {240, 120}, {240, 240}},
+     {{252, 252}, {108, 252}, {108, 108}, {252, 108}, {252, 252}}},
+    {"ClockwiseNotchSidesSwapColumns", 12,
+     {{360, 300}, {120, 300}, {120, 120}, {240, 120}, {240, 180}, {252, 180}, {252, 120}, {360, 120}, {360, 300}},
+     {{372, 312}, {108, 312}, {108, 108}, {252, 108}, {252, 168}, {240, 168}, {240, 108}, {372, 108}, {372, 312}}},
+    {"ClockwiseOpenChainLiesOutside", 12, {{120, 120}, {240, 120}, {240, 180}, {360, 180}, {360, 300}},
+     {{120, 108}, {252, 108}, {252, 168}, {372, 168}, {372, 300}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Polygons, OffsetCases, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+class Offset : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        kit::HeadlessReset();
+        initwindow(1900, 1000, "Windows BGI", 0, 0, false, true);
+        kit::ClearCalls();
+    }
+    static Tables t;
+};
+Tables Offset::t;
+
+TEST_F(Offset, AnticlockwiseDrawsTheOffsetPolygonInLightCyanAndLeavesIt)
+{
+    Load(t, {{240, 240}, {240, 120}, {120, 120}, {120, 240}, {240, 240}});
+    // The WHITE polygon that the normalisation left on screen.
+    setcolor(WHITE);
+    moveto(240, 240);
+    lineto(240, 120);
+    kit::ClearCalls();
+
+    BuildOffsetPolygon(t.VERTEX, t.Slope, t.VERTEX0, t.H, 4);
+
+    const auto& calls = kit::Calls();
+    ASSERT_EQ(calls.size(), 6u);
+    EXPECT_EQ(calls[0].op, "moveto");
+    EXPECT_EQ(calls[0].args, (std::vector<long>{228, 228}));
+    EXPECT_EQ(calls[1].op, "setcolor");
+    EXPECT_EQ(calls[1].args, (std::vector<long>{LIGHTCYAN}));
+    const std::vector<std::vector<long>> ends = {{228, 132}, {132, 132}, {132, 228}, {228, 228}};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(calls[2 + k].op, "lineto");
+        EXPECT_EQ(calls[2 + k].args, ends[k]);
+    }
+    EXPECT_EQ(kit::CurrentColor(), LIGHTCYAN);
+    EXPECT_EQ(kit::Pixel(180, 132), LIGHTCYAN);
+    EXPECT_EQ(kit::Pixel(240, 180), WHITE);  // the polygon stays beside it
+}
+
+TEST_F(Offset, SinglePointMovesDiagonallyAndNothingIsDrawn)
+{
+    Load(t, {{300, 200}});
+    BuildOffsetPolygon(t.VERTEX, t.Slope, t.VERTEX0, t.H, 0);
+    EXPECT_EQ(List(t.VERTEX0, 0, 0), (Points{{288, 188}}));
+    EXPECT_EQ(List(t.H, 0, 1), (Points{{kUntouched, kUntouched}, {kUntouched, kUntouched}}));
+    EXPECT_TRUE(kit::Calls().empty());
+
+    OffsetPolygon(t.VERTEX, t.Slope, t.VERTEX0, t.H, 0, 12, false);
+    EXPECT_EQ(List(t.VERTEX0, 0, 0), (Points{{312, 212}}));
+    EXPECT_TRUE(kit::Calls().empty());
+}
+
+TEST_F(Offset, ClockwiseDrawsNothing)
+{
+    Load(t, {{240, 240}, {120, 240}, {120, 120}, {240, 120}, {240, 240}});
+    const int before = kit::CurrentColor();
+    OffsetPolygon(t.VERTEX, t.Slope, t.VERTEX0, t.H, 4, 12, false);
+    EXPECT_TRUE(kit::Calls().empty());
+    EXPECT_EQ(kit::CurrentColor(), before);
+    EXPECT_EQ(kit::CountPixels(LIGHTCYAN), 0);
+}
+
+TEST_F(Offset, FullTablesStayInBoundsAndEveryEntryIsWritten)
+{
+    // A staircase of 700 corners, as an open chain.
+    Points chain;
+    for (int k = 0; k < kTableSize; ++k)
+        chain.emplace_back(12 * ((k + 1) / 2), 12 * (k / 2));
+    Load(t, chain);
+    OffsetPolygon(t.VERTEX, t.Slope, t.VERTEX0, t.H, kLastEntry, -12, true);
+    for (int k = 0; k <= kLastEntry; ++k)
+        EXPECT_NE(t.VERTEX0[k][0], kUntouched) << k;
+    EXPECT_EQ(kit::CallsNamed("lineto").size(), static_cast<size_t>(kLastEntry));
+}
+
+TEST_F(Offset, IndexOutsideTheTablesIsCutAndReported)
+{
+    Load(t, {{300, 200}});
+    testing::internal::CaptureStderr();
+    OffsetPolygon(t.VERTEX, t.Slope, t.VERTEX0, t.H, -4, -12, true);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("-4"), std::string::npos);
+    EXPECT_EQ(List(t.VERTEX0, 0, 0), (Points{{288, 188}}));
+    EXPECT_TRUE(kit::Calls().empty());
+}
+
+// The index of the first run of calls equal to `want`, or -1.
+long FindRun(const std::vector<kit::Call>& calls, const std::vector<std::pair<std::string, std::vector<long>>>& want)
+{
+    for (size_t start = 0; start + want.size() <= calls.size(); ++start) {
+        size_t n = 0;
+        while (n < want.size() && calls[start + n].op == want[n].first && calls[start + n].args == want[n].second)
+            ++n;
+        if (n == want.size())
+            return static_cast<long>(start);
+    }
+    return -1;
+}
+
+TEST(OffsetOnTheRoad, ClockwiseSquareIsDrawnWhiteAnticlockwiseThenItsOffsetInLightCyan)
+{
+    const road::RoadResult r = road::RunRoad(
+        road::PolygonFileText({{120, 120}, {240, 120}, {240, 240}, {120, 240}, {120, 120}}), "x",
+        road::MakeTempDir());
+    EXPECT_EQ(r.exitCode, 0);
+    const auto& calls = kit::Calls();
+    const long white = FindRun(calls, {{"moveto", {240, 240}},
+                                       {"setcolor", {WHITE}},
+                                       {"lineto", {240, 120}},
+                                       {"lineto", {120, 120}},
+                                       {"lineto", {120, 240}},
+                                       {"lineto", {240, 240}}});
+    ASSERT_GE(white, 0);
+    EXPECT_EQ(FindRun(calls, {{"moveto", {228, 228}},
+                              {"setcolor", {LIGHTCYAN}},
+                              {"lineto", {228, 132}},
+                              {"lineto", {132, 132}},
+                              {"lineto", {132, 228}},
+                              {"lineto", {228, 228}}}),
+              white + 6);
+}
+
+}  // namespace

@@ -1,0 +1,386 @@
+// Reading the polygon file and writing it back.
+#include "common/PolygonFile.h"
+#include "support/RoadRunner.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using road::Point;
+
+struct ReadResult {
+    int J = -99, J_ORIG = -99;
+    std::vector<Point> points;  // VERTEX[0..J]
+    std::string out, err;
+    short VERTEX[700][2];
+};
+
+std::string Slurp(FILE* f)
+{
+    std::string text;
+    std::rewind(f);
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+        text.append(buf, n);
+    return text;
+}
+
+class PolygonFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir_ = road::MakeTempDir();
+        char cwd[4096];
+        ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+        oldCwd_ = cwd;
+        ASSERT_EQ(chdir(dir_.c_str()), 0);
+    }
+    void TearDown() override
+    {
+        std::remove((dir_ + "/DataPellorin-AR.txt").c_str());
+        std::remove((dir_ + "/DataPellorin_AR.txt").c_str());
+        ASSERT_EQ(chdir(oldCwd_.c_str()), 0);
+        rmdir(dir_.c_str());
+    }
+
+    // Reads `text` (no file when absent) through the reader, with stdout and
+    // stderr captured. VERTEX starts filled with a marker value.
+    ReadResult Read(const std::optional<std::string>& text)
+    {
+        std::remove("DataPellorin-AR.txt");
+        if (text) {
+            std::ofstream f("DataPellorin-AR.txt", std::ios::binary);
+            f << *text;
+        }
+        ReadResult r;
+        for (auto& p : r.VERTEX)
+            p[0] = p[1] = 7777;
+        FILE* out = std::tmpfile();
+        FILE* err = std::tmpfile();
+        std::fflush(stdout);
+        std::fflush(stderr);
+        const int savedOut = dup(1), savedErr = dup(2);
+        dup2(fileno(out), 1);
+        dup2(fileno(err), 2);
+        ReadPolygonFile("DataPellorin-AR.txt", r.VERTEX, r.J, r.J_ORIG);
+        std::fflush(stdout);
+        std::fflush(stderr);
+        dup2(savedOut, 1);
+        dup2(savedErr, 2);
+        close(savedOut);
+        close(savedErr);
+        r.out = Slurp(out);
+        r.err = Slurp(err);
+        std::fclose(out);
+        std::fclose(err);
+        for (int k = 0; k <= r.J && k < 700; ++k)
+            r.points.emplace_back(r.VERTEX[k][0], r.VERTEX[k][1]);
+        return r;
+    }
+
+    static int Lines(const std::string& s)
+    {
+        int n = 0;
+        for (char c : s)
+            n += c == '\n';
+        return n;
+    }
+
+    std::string dir_, oldCwd_;
+};
+
+const std::vector<Point> kSquare = {{120, 120}, {240, 120}, {240, 240}, {120, 240}, {120, 120}};
+
+TEST_F(PolygonFileTest, ReadsTheSquareExampleWithOneConsoleLineFeed)
+{
+    const ReadResult r = Read("4\n120 , 120 , 240 , 120 , 240 , 240 , 120 , 240 , 120 , 120\n");
+    EXPECT_EQ(r.J, 4);
+    EXPECT_EQ(r.J_ORIG, 4);
+    EXPECT_EQ(r.points, kSquare);
+    EXPECT_EQ(r.out, "\n");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.VERTEX[5][0], 7777) << "nothing is written past point J";
+}
+
+TEST_F(PolygonFileTest, SeparatorRulesGiveTheSamePoints)
+{
+    const char* texts[] = {
+        "4 120, 120, 240, 120, 240, 240, 120, 240, 120, 120",        // comma glued to its number
+        "4 120 ; 120 ; 240 ; 120 ; 240 ; 240 ; 120 ; 240 ; 120 ; 120",  // semicolons
+        "4 120 and 120 then 240 x 120 y 240 z 240 q 120 w 240 e 120 r 120",  // words
+        "4\n120\t,\n120 ,\r\n240 , 120 , 240 , 240 , 120 , 240 , 120 , 120\r\n",  // any white space
+        "+4 +120 , 120 , 240 , 120 , 240 , 240 , 120 , 240 , 120 , 120",  // explicit signs
+        "4 120 , 120 , 240 , 120 , 240 , 240 , 120 , 240 , 120 , 120 , 999 , 999 trailing text",
+        "4 120 , 120 , 240 , 120 , 240 , 240 , 120 , 240 , 120 , 120garbage",  // text glued after the last y
+        "4 120 ,, 120 ,;, 240 ,,, 120 , 240 , 240 , 120 , 240 , 120 , 120",  // a long separator word
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const ReadResult r = Read(std::string(text));
+        EXPECT_EQ(r.J, 4);
+        EXPECT_EQ(r.points, kSquare);
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.out, "\n");
+    }
+}
+
+TEST_F(PolygonFileTest, NegativeCoordinatesAndTheEndsOfTheShortRange)
+{
+    const ReadResult r = Read("2 -32768 , 32767 , 0 , -1 , -12 , 24");
+    EXPECT_EQ(r.J, 2);
+    EXPECT_EQ(r.points, (std::vector<Point>{{-32768, 32767}, {0, -1}, {-12, 24}}));
+    EXPECT_EQ(r.err, "");
+}
+
+TEST_F(PolygonFileTest, CountOfZeroReadsExactlyOnePoint)
+{
+    const ReadResult r = Read("0\n36 , 48\n");
+    EXPECT_EQ(r.J, 0);
+    EXPECT_EQ(r.J_ORIG, 0);
+    EXPECT_EQ(r.points, (std::vector<Point>{{36, 48}}));
+    EXPECT_EQ(r.VERTEX[1][0], 7777);
+    EXPECT_EQ(r.out, "\n");
+    EXPECT_EQ(r.err, "");
+}
+
+TEST_F(PolygonFileTest, NegativeCountReadsNoPointAndIsNoError)
+{
+    const ReadResult r = Read("-3\n36 , 48 , 60 , 72\n");
+    EXPECT_EQ(r.J, -3);
+    EXPECT_EQ(r.J_ORIG, -3);
+    EXPECT_EQ(r.VERTEX[0][0], 7777);
+    EXPECT_EQ(r.out, "\n");
+    EXPECT_EQ(r.err, "");
+}
+
+// Files that give no count: J = 0, nothing read, the line feed still written,
+// one line on stderr naming the file.
+TEST_F(PolygonFileTest, NoCountGivesAnEmptyPolygonAndOneMessage)
+{
+    struct Case {
+        std::optional<std::string> text;
+        const char* message;
+    } cases[] = {
+        {std::nullopt, "DataPellorin-AR.txt: cannot open the polygon file; no points read\n"},
+        {std::string(""), "DataPellorin-AR.txt: the file is empty; no points read\n"},
+        {std::string("  \n\t "), "DataPellorin-AR.txt: the file is empty; no points read\n"},
+        {std::string("four 120 , 120"),
+         "DataPellorin-AR.txt: the file does not start with a number (the index of the last point); no points read\n"},
+        {std::string(", 4 120 , 120"),
+         "DataPellorin-AR.txt: the file does not start with a number (the index of the last point); no points read\n"},
+        {std::string("- 4"),
+         "DataPellorin-AR.txt: the file does not start with a number (the index of the last point); no points read\n"},
+        {std::string("4294967296 1 , 2"),
+         "DataPellorin-AR.txt: the index of the last point is outside the int range; no points read\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text ? *c.text : "<no file>");
+        const ReadResult r = Read(c.text);
+        EXPECT_EQ(r.J, 0);
+        EXPECT_EQ(r.J_ORIG, 0);
+        EXPECT_EQ(r.VERTEX[0][0], 7777);
+        EXPECT_EQ(r.out, "\n");
+        EXPECT_EQ(r.err, c.message);
+    }
+}
+
+// A point that cannot be read: the points before it stay, J is the last one
+// read in full, one line on stderr.
+TEST_F(PolygonFileTest, UnreadablePointKeepsThePointsBeforeIt)
+{
+    struct Case {
+        const char* text;
+        int J;
+        const char* message;
+    } cases[] = {
+        {"4 120 , 120 , 240 , 120 , 240 , x , 120 , 240 , 120 , 120", 1,
+         "DataPellorin-AR.txt: reading stopped at point 2 (y is not a number); points 0 to 1 kept\n"},
+        {"4 120 , 120 , 240 , 120 , 40000 , 240 , 120 , 240 , 120 , 120", 1,
+         "DataPellorin-AR.txt: reading stopped at point 2 (x is outside -32768 to 32767); points 0 to 1 kept\n"},
+        {"4 120 , 120 , 240 , -32769 , 240 , 240", 0,
+         "DataPellorin-AR.txt: reading stopped at point 1 (y is outside -32768 to 32767); points 0 to 0 kept\n"},
+        {"4 120 , 120 , 240 , 120 , 240 , 240", 2,
+         "DataPellorin-AR.txt: reading stopped at point 3 (the file ends); points 0 to 2 kept\n"},
+        {"4 120 , 120 , 240 , 120 , 240 , 240 ,", 2,
+         "DataPellorin-AR.txt: reading stopped at point 3 (the file ends); points 0 to 2 kept\n"},
+        {"4 120 , 120 , 240 , 120 , 240", 1,
+         "DataPellorin-AR.txt: reading stopped at point 2 (the file ends); points 0 to 1 kept\n"},
+        {"4 120 , 120 ,240 , 120", 0,  // a separator glued to the next number swallows it
+         "DataPellorin-AR.txt: reading stopped at point 1 (x is not a number); points 0 to 0 kept\n"},
+        {"4 abc , 120", -1, "DataPellorin-AR.txt: reading stopped at point 0 (x is not a number); no points kept\n"},
+        {"4\n", -1, "DataPellorin-AR.txt: reading stopped at point 0 (the file ends); no points kept\n"},
+    };
+    const std::vector<Point> square(kSquare);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const ReadResult r = Read(std::string(c.text));
+        EXPECT_EQ(r.J, c.J);
+        EXPECT_EQ(r.J_ORIG, c.J);
+        EXPECT_EQ(r.points, std::vector<Point>(square.begin(), square.begin() + (c.J + 1)));
+        EXPECT_EQ(r.VERTEX[c.J + 1][0], 7777) << "a partly read point is not stored";
+        EXPECT_EQ(r.out, "\n");
+        EXPECT_EQ(r.err, c.message);
+    }
+}
+
+TEST_F(PolygonFileTest, CountAbove699ReadsAtMost700Points)
+{
+    std::vector<Point> points;
+    for (int k = 0; k < 750; ++k)
+        points.emplace_back(k, 2 * k);
+    std::string text = road::PolygonFileText(points);
+    const ReadResult r = Read(text);
+    EXPECT_EQ(r.J, 699);
+    EXPECT_EQ(r.J_ORIG, 699);
+    EXPECT_EQ(r.points, std::vector<Point>(points.begin(), points.begin() + 700));
+    EXPECT_EQ(r.out, "\n");
+    EXPECT_EQ(r.err,
+              "DataPellorin-AR.txt: the index of the last point is 749, above 699; only points 0 to 699 are read\n");
+}
+
+TEST_F(PolygonFileTest, HugeCountOnAShortFileStopsAtItsEnd)
+{
+    const ReadResult r = Read("2147483647 1 , 2 , 3 , 4");
+    EXPECT_EQ(r.J, 1);
+    EXPECT_EQ(r.points, (std::vector<Point>{{1, 2}, {3, 4}}));
+    EXPECT_EQ(Lines(r.err), 2) << r.err;
+}
+
+std::string ReadWritten()
+{
+    std::ifstream f("DataPellorin_AR.txt", std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void Write(const std::vector<Point>& points, int I)
+{
+    static short VERTEX[700][2], unused[700][2];
+    static char E[700];
+    for (size_t k = 0; k < points.size(); ++k) {
+        VERTEX[k][0] = static_cast<short>(points[k].first);
+        VERTEX[k][1] = static_cast<short>(points[k].second);
+    }
+    EXPECT_EQ(WritePolToFile(unused, VERTEX, unused, unused, E, 11, I, 22, 33), 0);
+}
+
+TEST_F(PolygonFileTest, WriterPutsFivePairsToALine)
+{
+    Write(kSquare, 4);
+    EXPECT_EQ(ReadWritten(), "4\n120 , 120 , 240 , 120 , 240 , 240 , 120 , 240 , 120 , 120\n\n");
+
+    const std::vector<Point> seven = {{120, 120}, {240, 120}, {240, 240}, {360, 240},
+                                      {360, 360}, {120, 360}, {120, 120}};
+    Write(seven, 6);
+    EXPECT_EQ(ReadWritten(),
+              "6\n120 , 120 , 240 , 120 , 240 , 240 , 360 , 240 , 360 , 360 , \n120 , 360 , 120 , 120\n");
+    EXPECT_EQ(road::PolygonFileText(seven), ReadWritten()) << "the test helper writes the same grammar";
+}
+
+TEST_F(PolygonFileTest, WriterWithNoPointsAndWithNegativeCoordinates)
+{
+    Write({}, -1);
+    EXPECT_EQ(ReadWritten(), "-1\n\n");
+    Write({{-12, 0}}, 0);
+    EXPECT_EQ(ReadWritten(), "0\n-12 , 0\n");
+}
+
+TEST_F(PolygonFileTest, WrittenFileReadsBack)
+{
+    for (int count : {1, 5, 7, 10, 12}) {
+        SCOPED_TRACE(count);
+        std::vector<Point> points;
+        for (int k = 0; k < count; ++k)
+            points.emplace_back(12 * k - 24, 1000 - 36 * k);
+        Write(points, count - 1);
+        const ReadResult r = Read(ReadWritten());
+        EXPECT_EQ(r.J, count - 1);
+        EXPECT_EQ(r.points, points);
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+TEST_F(PolygonFileTest, WriterNeverReadsPastTheTable)
+{
+    std::vector<Point> points;
+    for (int k = 0; k < 700; ++k)
+        points.emplace_back(k, k);
+    Write(points, 5000);
+    const ReadResult r = Read(ReadWritten());
+    EXPECT_EQ(r.J, 699);
+    EXPECT_EQ(r.points, points);
+}
+
+TEST_F(PolygonFileTest, WriterReplacesAnOldFileAndReturnsZeroWhenItCannotWrite)
+{
+    {
+        std::ofstream f("DataPellorin_AR.txt");
+        f << "old contents that are longer than the new ones, much longer\n";
+    }
+    Write({{1, 2}}, 0);
+    EXPECT_EQ(ReadWritten(), "0\n1 , 2\n");
+
+    std::remove("DataPellorin_AR.txt");
+    ASSERT_EQ(mkdir("DataPellorin_AR.txt", 0700), 0);  // a directory cannot be opened for writing
+    Write({{1, 2}}, 0);
+    rmdir("DataPellorin_AR.txt");
+}
+
+std::string ExampleText(const std::string& relative)
+{
+    std::string root = __FILE__;
+    root = root.substr(0, root.rfind('/'));   // tests/
+    root = root.substr(0, root.rfind('/'));   // the project
+    std::ifstream f(root + "/examples/" + relative, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// The shipped examples: closed, every edge horizontal or vertical with an
+// even length, a multiple of the 12-pixel grid step where meant to be.
+TEST_F(PolygonFileTest, ShippedExamplesAreClosedRectilinearPolygons)
+{
+    struct Case {
+        const char* file;
+        int J;
+        bool onGrid;  // the tooth example keeps the worked numbers, off the grid
+    } cases[] = {{"DataPellorin-AR.txt", 104, true},
+                 {"square/DataPellorin-AR.txt", 4, true},
+                 {"tooth/DataPellorin-AR.txt", 8, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string text = ExampleText(c.file);
+        ASSERT_FALSE(text.empty());
+        const ReadResult r = Read(text);
+        EXPECT_EQ(r.err, "");
+        ASSERT_EQ(r.J, c.J);
+        EXPECT_EQ(r.points.front(), r.points.back());
+        for (int k = 1; k <= r.J; ++k) {
+            const Point a = r.points[k - 1], b = r.points[k];
+            EXPECT_TRUE(a.first == b.first || a.second == b.second) << "edge " << k;
+            EXPECT_EQ((a.first - b.first + a.second - b.second) % 2, 0) << "edge " << k;
+            if (c.onGrid)
+                EXPECT_EQ((a.first - b.first + a.second - b.second) % 12, 0) << "edge " << k;
+        }
+    }
+    const ReadResult comb = Read(ExampleText("DataPellorin-AR.txt"));
+    ASSERT_EQ(comb.points.size(), 105u);
+    EXPECT_EQ(comb.points[1], (Point{1024, 300}));
+    EXPECT_EQ(comb.points[2], (Point{1000, 300}));
+    EXPECT_EQ(comb.points[101], (Point{124, 300}));
+    EXPECT_EQ(comb.points[102], (Point{100, 300}));
+}
+
+}  // namespace

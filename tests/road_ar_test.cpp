@@ -1,0 +1,230 @@
+// The road of one anticlockwise run: window, banner, sound, reading, the
+// empty-input decisions and the stop of the sound. What the later phases draw
+// is checked by their own tests.
+#include "support/RoadRunner.h"
+
+#include "kit/headless.h"
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using road::Point;
+
+const std::vector<Point> kSquare = {{120, 120}, {240, 120}, {240, 240}, {120, 240}, {120, 120}};
+
+int Lines(const std::string& s)
+{
+    int n = 0;
+    for (char c : s)
+        n += c == '\n';
+    return n;
+}
+
+// Index of the first call named `op` at or after `from`, or -1.
+int Find(const std::vector<kit::Call>& calls, const std::string& op, size_t from = 0)
+{
+    for (size_t n = from; n < calls.size(); ++n)
+        if (calls[n].op == op)
+            return static_cast<int>(n);
+    return -1;
+}
+
+// The part of every run up to the sound: the window, then the banner
+// (texts drawn, 8000 ms, erased in BLACK, 1000 ms), then the sound at 9000 ms.
+void ExpectWindowBannerSound(const std::vector<kit::Call>& calls)
+{
+    ASSERT_GE(calls.size(), 24u);
+    EXPECT_EQ(calls[0].op, "initwindow");
+    EXPECT_EQ(calls[0].args, (std::vector<long>{1900, 1000, 0, 0, 0, 1}));
+    EXPECT_EQ(calls[0].text, "Windows BGI");
+    EXPECT_EQ(calls[0].time, 0);
+
+    const int sound = Find(calls, "PlaySoundA");
+    ASSERT_EQ(sound, 23) << "the banner's 22 calls lie between the window and the sound";
+    int texts = 0;
+    for (int n = 1; n < sound; ++n) {
+        EXPECT_TRUE(calls[n].op == "setcolor" || calls[n].op == "settextstyle" || calls[n].op == "outtextxy" ||
+                    calls[n].op == "delay")
+            << calls[n].op;
+        texts += calls[n].op == "outtextxy";
+    }
+    EXPECT_EQ(texts, 12);
+    EXPECT_EQ(calls[1].args, std::vector<long>{11}) << "the banner starts in LIGHTCYAN";
+    EXPECT_EQ(calls[sound - 1].op, "delay");
+    EXPECT_EQ(calls[sound - 1].args, std::vector<long>{1000});
+    EXPECT_EQ(calls[sound].text, ".\\Lirenne.wav");
+    EXPECT_EQ(calls[sound].args, std::vector<long>{0x20001});
+    EXPECT_EQ(calls[sound].time, 9000);
+}
+
+void ExpectStopAtTheEnd(const road::RoadResult& r)
+{
+    EXPECT_EQ(r.exitCode, 0);
+    const auto& calls = kit::Calls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back().op, "PlaySoundA");
+    EXPECT_EQ(calls.back().text, "") << "a null name stops the sound";
+    EXPECT_EQ(calls.back().args, std::vector<long>{0});
+    EXPECT_EQ(kit::CallsNamed("PlaySoundA").size(), 2u);
+    EXPECT_EQ(kit::CallsNamed("initwindow").size(), 1u);
+}
+
+class RoadTest : public ::testing::Test {
+protected:
+    void SetUp() override { dir_ = road::MakeTempDir(); }
+    void TearDown() override
+    {
+        std::remove((dir_ + "/DataPellorin-AR.txt").c_str());
+        rmdir(dir_.c_str());
+    }
+    std::string dir_;
+};
+
+TEST_F(RoadTest, SquareRunsFromWindowToTheStopOfTheSound)
+{
+    const road::RoadResult r = road::RunRoad(road::PolygonFileText(kSquare), "x", dir_);
+    ExpectWindowBannerSound(kit::Calls());
+    ExpectStopAtTheEnd(r);
+    EXPECT_EQ(r.tables.J_ORIG, 4);
+    EXPECT_EQ(r.out, "\n");
+    EXPECT_EQ(r.err, "");
+}
+
+TEST_F(RoadTest, RunLeavesTheWorkingDirectoryAsItWas)
+{
+    char before[4096], after[4096];
+    ASSERT_NE(getcwd(before, sizeof before), nullptr);
+    road::RunRoad(road::PolygonFileText(kSquare), "x", dir_);
+    ASSERT_NE(getcwd(after, sizeof after), nullptr);
+    EXPECT_STREQ(before, after);
+    // The program writes no files: only the polygon file is in the directory.
+    std::remove((dir_ + "/DataPellorin-AR.txt").c_str());
+    EXPECT_EQ(rmdir(dir_.c_str()), 0) << "the run left a file behind";
+    mkdir(dir_.c_str(), 0700);
+}
+
+// No polygon: J ends 0, the console line is still written, no key is read.
+TEST_F(RoadTest, EmptyInputEndsWithoutReadingAKey)
+{
+    struct Case {
+        const char* what;
+        std::optional<std::string> text;
+        int J_ORIG;
+        int errLines;
+    } cases[] = {
+        {"missing file", std::nullopt, 0, 1},
+        {"first token not a number", std::string("none , 120 , 120"), 0, 1},
+        {"empty file", std::string(""), 0, 1},
+        {"count 0", std::string("0\n120 , 120\n"), 0, 0},
+        {"negative count", std::string("-4\n120 , 120 , 240 , 120\n"), -4, 0},
+        {"first point unreadable", std::string("4 x , y"), -1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const road::RoadResult r = road::RunRoad(c.text, "bpmc", dir_);
+        ExpectWindowBannerSound(kit::Calls());
+        ExpectStopAtTheEnd(r);
+        EXPECT_EQ(r.tables.J, 0);
+        EXPECT_EQ(r.tables.J_ORIG, c.J_ORIG);
+        EXPECT_EQ(r.out, "\n");
+        EXPECT_EQ(Lines(r.err), c.errLines) << r.err;
+        if (c.errLines)
+            EXPECT_EQ(r.err.rfind("DataPellorin-AR.txt: ", 0), 0u) << "the message names the file";
+        EXPECT_TRUE(kit::CallsNamed("getch").empty());
+        EXPECT_EQ(kit::KeysLeft(), 4);
+    }
+}
+
+// The polygon file is a FIFO here, so that the moment the road opens it, and
+// the moment it writes the console line, can be seen from another thread.
+TEST_F(RoadTest, SoundStartsAfterTheBannerAndBeforeTheFileIsOpened)
+{
+    const std::string fifo = dir_ + "/DataPellorin-AR.txt";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+
+    std::atomic<long> callsAtOpen{-1}, lastOpAtOpenIsSound{-1}, outBytesAtOpen{-1}, outBytesAfterCount{-1};
+    std::thread writer([&] {
+        // Opening for writing succeeds once the road has the file open for
+        // reading; give up after 10 s rather than hang.
+        int fd = -1;
+        for (int n = 0; n < 1000 && fd < 0; ++n) {
+            fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd < 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (fd < 0)
+            return;
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        const auto& calls = kit::Calls();  // the road is blocked reading: nothing changes the record
+        callsAtOpen = static_cast<long>(calls.size());
+        lastOpAtOpenIsSound = !calls.empty() && calls.back().op == "PlaySoundA" && !calls.back().text.empty();
+        struct stat st;
+        outBytesAtOpen = fstat(1, &st) == 0 ? st.st_size : -1;
+        const std::string count = "4\n";
+        (void)!write(fd, count.data(), count.size());
+        for (int n = 0; n < 500; ++n) {  // wait for the console line, at most 5 s
+            if (fstat(1, &st) == 0 && st.st_size > 0)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        outBytesAfterCount = fstat(1, &st) == 0 ? st.st_size : -1;
+        const std::string rest = "120 , 120 , 240 , 120 , 240 , 240 , 120 , 240 , 120 , 120\n";
+        (void)!write(fd, rest.data(), rest.size());
+        close(fd);
+    });
+    const road::RoadResult r = road::RunRoadAsIs({'x'}, dir_);
+    writer.join();
+    std::remove(fifo.c_str());
+
+    ExpectWindowBannerSound(kit::Calls());
+    EXPECT_EQ(callsAtOpen, 24) << "window, the banner's 22 calls and the sound, nothing else";
+    EXPECT_EQ(lastOpAtOpenIsSound, 1);
+    EXPECT_EQ(outBytesAtOpen, 0) << "the console line comes after the count is read";
+    EXPECT_EQ(outBytesAfterCount, 1) << "the console line comes before the points are read";
+    EXPECT_EQ(r.out, "\n");
+    EXPECT_EQ(r.tables.J_ORIG, 4);
+    EXPECT_EQ(r.err, "") << "all five points arrived through the pipe";
+    ExpectStopAtTheEnd(r);
+}
+
+TEST_F(RoadTest, BadPointGivesOneMessageAndTheRoadStillEnds)
+{
+    const road::RoadResult r = road::RunRoad(std::string("4 120 , 120 , 240 , 120 , 240 , oops"), "x", dir_);
+    ExpectWindowBannerSound(kit::Calls());
+    ExpectStopAtTheEnd(r);
+    EXPECT_EQ(r.tables.J_ORIG, 1);
+    EXPECT_EQ(r.err, "DataPellorin-AR.txt: reading stopped at point 2 (y is not a number); points 0 to 1 kept\n");
+    EXPECT_EQ(r.out, "\n");
+}
+
+TEST_F(RoadTest, ShippedCombRunsToTheEnd)
+{
+    std::string root = __FILE__;
+    root = root.substr(0, root.rfind('/'));
+    root = root.substr(0, root.rfind('/'));
+    std::ifstream f(root + "/examples/DataPellorin-AR.txt", std::ios::binary);
+    std::stringstream text;
+    text << f.rdbuf();
+    ASSERT_FALSE(text.str().empty());
+    const road::RoadResult r = road::RunRoad(text.str(), "bpmcx", dir_);
+    ExpectWindowBannerSound(kit::Calls());
+    ExpectStopAtTheEnd(r);
+    EXPECT_EQ(r.tables.J_ORIG, 104);
+    EXPECT_EQ(r.out, "\n");
+    EXPECT_EQ(r.err, "");
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+// Runs the whole anticlockwise road on the headless kit, in a temporary
+// working directory, and hands back what it printed and its final tables.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace road {
+
+using Point = std::pair<int, int>;
+using PointTable = std::array<std::array<short, 2>, 700>;
+
+// Copies of the road's tables and scalars after the run.
+struct RoadTables {
+    PointTable VERTEX{}, WERTEX{}, XYmin{}, XYmax{}, VERTEX0{}, H{}, Z{}, U{};
+    std::array<double, 700> Slope{};
+    std::array<int, 700> IndSharedEdge{}, I{}, K{};
+    std::array<char, 700> C{}, E{};
+    int J = 0, J_ORIG = 0, W = 0, WW = 0;
+
+    // Points 0..last of a point table, for easy comparison.
+    static std::vector<Point> Points(const PointTable& table, int last);
+};
+
+struct RoadResult {
+    int exitCode = -1;
+    std::string out;  // what the road wrote to stdout
+    std::string err;  // what the road wrote to stderr
+    RoadTables tables;
+};
+
+// A fresh empty directory under the system's temporary directory.
+std::string MakeTempDir();
+
+// Resets the headless kit, sets the key script, writes `polygonText` as
+// "DataPellorin-AR.txt" into `workDir` (no file when it is empty), runs the
+// road there over fresh zeroed tables and restores the working directory.
+RoadResult RunRoad(const std::optional<std::string>& polygonText, const std::vector<int>& keys,
+                   const std::string& workDir);
+RoadResult RunRoad(const std::optional<std::string>& polygonText, const std::string& keys,
+                   const std::string& workDir);
+
+// The same in `workDir` as it stands (whatever "DataPellorin-AR.txt" is there).
+RoadResult RunRoadAsIs(const std::vector<int>& keys, const std::string& workDir);
+
+// The polygon file's text for these points: the last index, then
+// "x , y" pairs joined by " , ", five pairs to a line.
+std::string PolygonFileText(const std::vector<Point>& points);
+// Writes that text to `path`.
+void WritePolygonFile(const std::string& path, const std::vector<Point>& points);
+
+}  // namespace road

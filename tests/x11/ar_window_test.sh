@@ -1,0 +1,74 @@
+#!/bin/bash
+# DemoTavrin-AR from end to end in a real window: the square example runs
+# through the banner and the result display, typed mode keys switch the
+# picture (checked in screenshots), and a key outside the mode letters ends
+# the program with exit code 0. The sound file is absent.
+#   ar_window_test.sh DEMOTAVRIN_AR
+set -u
+. "$(dirname "$0")/lib.sh"
+PROG=$(realpath "$1")
+EXAMPLE=$(realpath "$(dirname "$0")/../../examples/square/DataPellorin-AR.txt")
+
+x11_workdir
+x11_start_xvfb 1920x1080
+cd "$X11_WORK" || x11_fail "no work directory"
+cp "$EXAMPLE" DataPellorin-AR.txt || x11_fail "no example polygon"
+
+SDL_AUDIODRIVER=dummy "$PROG" >out.txt 2>err.txt &
+P=$!
+x11_track $P
+W=$(x11_find_window 10 $P) || x11_fail "no window appeared; stderr: $(cat err.txt)"
+
+# until_pixel X Y RRGGBB TIMEOUT_S: screenshots until the pixel has that colour.
+until_pixel() {
+    local i
+    for i in $(seq $(($4 * 4))); do
+        kill -0 $P 2>/dev/null || x11_fail "the program ended early; stderr: $(cat err.txt)"
+        x11_screenshot "$W" shot.png || x11_fail "no screenshot"
+        [ "$(x11_pixel shot.png "$1" "$2")" = "$3" ] && return 0
+        sleep 0.25
+    done
+    x11_fail "pixel ($1,$2) is $(x11_pixel shot.png "$1" "$2") after $4 s, expected $3"
+}
+expect_pixel() {  # x y RRGGBB what
+    local got
+    got=$(x11_pixel shot.png "$1" "$2")
+    [ "$got" = "$3" ] || x11_fail "pixel ($1,$2) is $got, expected $3 ($4)"
+}
+
+# The square's circuit has four segments, so the help line is LIGHTRED; it
+# comes after the 9 s banner, the drawing and the blink.
+ready=0
+for i in $(seq 160); do
+    kill -0 $P 2>/dev/null || x11_fail "the program ended before the key loop; stderr: $(cat err.txt)"
+    x11_screenshot "$W" shot.png || x11_fail "no screenshot"
+    if [ "$(x11_count_color shot.png 212 912 1600 24 FF8080)" -gt 50 ]; then ready=1; break; fi
+    sleep 0.25
+done
+[ $ready = 1 ] || x11_fail "no help line after 40 s"
+expect_pixel 180 120 FFFFFF "polygon, top edge"
+expect_pixel 180 228 8080FF "first circuit segment"
+
+x11_keys "$W" m || x11_fail "xdotool could not type"
+until_pixel 234 180 FFFFFF 5
+expect_pixel 180 126 FFFFFF "tile along the top edge"
+expect_pixel 126 180 FFFFFF "tile along the left edge"
+expect_pixel 180 234 000000 "the last edge has no tile"
+expect_pixel 180 120 C0C0C0 "tile outline"
+
+x11_keys "$W" p || x11_fail "xdotool could not type"
+until_pixel 126 228 80FFFF 5
+expect_pixel 234 180 000000 "tiles erased"
+expect_pixel 180 120 000000 "polygon erased"
+expect_pixel 180 228 8080FF "first circuit segment"
+
+x11_keys "$W" B || x11_fail "xdotool could not type"
+until_pixel 180 120 FFFFFF 5
+expect_pixel 126 228 000000 "crosses erased"
+expect_pixel 180 228 8080FF "first circuit segment"
+
+x11_keys "$W" x || x11_fail "xdotool could not type"
+x11_wait_exit $P 5
+rc=$?
+[ $rc -eq 0 ] || x11_fail "a non-mode key: exit code $rc, expected 0; stderr: $(cat err.txt)"
+echo "DemoTavrin-AR window test passed"

@@ -1,0 +1,194 @@
+# Shell helpers for tests and benchmarks that run a kit window program under
+# their own Xvfb. Source this file from bash; every wait has a timeout and
+# everything started here is killed when the sourcing shell exits.
+#
+#   x11_fail MESSAGE...           print "FAIL: MESSAGE" on stderr and exit 1
+#   x11_workdir                   make a temporary directory, set X11_WORK
+#                                 (removed at exit unless X11_KEEP=1)
+#   x11_start_xvfb [WxH]          start Xvfb on a free display (default
+#                                 1920x1080, depth 24, no window manager),
+#                                 export DISPLAY, set X11_XVFB_PID
+#   x11_stop_xvfb                 stop that Xvfb (also done at exit)
+#   x11_track PID                 kill PID at exit if it still runs
+#   x11_find_window [TIMEOUT_S] [PID]
+#                                 print the id of the window captioned
+#                                 "Windows BGI" once it is mapped (status 1
+#                                 when none appears in time, default 10 s,
+#                                 or when process PID has ended)
+#   x11_focus W                   give window W the keyboard focus
+#   x11_keys W KEY...             focus W and type the keys (xdotool names:
+#                                 a, Return, Up, Escape, F1 ...)
+#   x11_geometry W                print "WIDTH HEIGHT" of window W
+#   x11_screenshot W FILE.png     capture window W to FILE.png (plus
+#                                 FILE.png.rgb raw RGB and FILE.png.size)
+#   x11_pixel FILE.png X Y        print the pixel's colour as RRGGBB (upper case)
+#   x11_count_color FILE.png X Y W H RRGGBB
+#                                 print how many pixels of that rectangle
+#                                 have exactly that colour
+#   x11_close W                   send W the close-box message (needs
+#                                 X11_CLOSE_HELPER, the x11_close_window program)
+#   x11_wait_exit PID TIMEOUT_S   wait for child PID; return its exit code, or
+#                                 124 after killing it when it outlives the timeout
+#   x11_wait_output FILE LINES TIMEOUT_S
+#                                 wait until FILE has at least LINES lines
+#   x11_cpu_ticks PID             print the user+system CPU ticks of PID so far
+#
+# Example:
+#   . tests/x11/lib.sh; x11_workdir; x11_start_xvfb
+#   ./prog > "$X11_WORK/out" & P=$!; x11_track $P
+#   W=$(x11_find_window 10 $P) || x11_fail "no window"
+#   x11_keys "$W" a Return; x11_screenshot "$W" "$X11_WORK/s.png"
+#   [ "$(x11_pixel "$X11_WORK/s.png" 250 200)" = FFFF00 ] || x11_fail "not yellow"
+#   x11_close "$W"; x11_wait_exit $P 5; [ $? -eq 0 ] || x11_fail "exit code"
+
+X11_WORK=""
+X11_XVFB_PID=""
+X11_TRACKED=""
+X11_CONVERT=/usr/bin/convert  # the real ImageMagick; another "convert" may come first on the PATH
+
+x11_fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+x11_cleanup() {
+    local p
+    for p in $X11_TRACKED; do
+        kill -9 "$p" 2>/dev/null
+    done
+    x11_stop_xvfb
+    if [ -n "$X11_WORK" ] && [ "${X11_KEEP:-0}" != 1 ]; then
+        rm -rf "$X11_WORK"
+    fi
+}
+trap x11_cleanup EXIT
+trap 'exit 130' INT TERM
+
+x11_track() { X11_TRACKED="$X11_TRACKED $1"; }
+
+x11_workdir() {
+    X11_WORK=$(mktemp -d "${TMPDIR:-/tmp}/kit-x11.XXXXXX") || x11_fail "cannot make a temporary directory"
+    if [ "${X11_KEEP:-0}" = 1 ]; then echo "keeping $X11_WORK" >&2; fi
+}
+
+x11_start_xvfb() {
+    local size=${1:-1920x1080} fdfile n i
+    command -v Xvfb >/dev/null || x11_fail "Xvfb is not installed"
+    fdfile=$(mktemp "${TMPDIR:-/tmp}/kit-xvfb.XXXXXX")
+    # -displayfd: the server picks a free display number itself and writes it.
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$fdfile" >/dev/null 2>&1 &
+    X11_XVFB_PID=$!
+    n=""
+    for i in $(seq 100); do
+        n=$(tr -dc 0-9 <"$fdfile")
+        [ -n "$n" ] && break
+        kill -0 "$X11_XVFB_PID" 2>/dev/null || break
+        sleep 0.05
+    done
+    rm -f "$fdfile"
+    [ -n "$n" ] || x11_fail "Xvfb did not start"
+    export DISPLAY=":$n"
+    unset WAYLAND_DISPLAY
+}
+
+x11_stop_xvfb() {
+    if [ -n "$X11_XVFB_PID" ]; then
+        kill "$X11_XVFB_PID" 2>/dev/null
+        x11_wait_exit "$X11_XVFB_PID" 5 >/dev/null 2>&1
+        X11_XVFB_PID=""
+    fi
+}
+
+x11_find_window() {
+    local t=${1:-10} pid=${2:-} i w
+    for i in $(seq $((t * 20))); do
+        w=$(timeout 5 xdotool search --onlyvisible --name '^Windows BGI$' 2>/dev/null | head -n 1)
+        if [ -n "$w" ]; then
+            echo "$w"
+            return 0
+        fi
+        if [ -n "$pid" ] && ! kill -0 "$pid" 2>/dev/null; then return 1; fi
+        sleep 0.05
+    done
+    return 1
+}
+
+x11_focus() {
+    timeout 5 xdotool windowfocus --sync "$1" >/dev/null 2>&1 || timeout 5 xdotool windowfocus "$1" >/dev/null 2>&1
+}
+
+x11_keys() {
+    local w=$1
+    shift
+    x11_focus "$w" || return 1
+    local k
+    for k in "$@"; do
+        timeout 5 xdotool key --delay 30 "$k" || return 1
+    done
+}
+
+x11_geometry() {
+    local WIDTH HEIGHT X Y SCREEN WINDOW
+    eval "$(timeout 5 xdotool getwindowgeometry --shell "$1")"
+    echo "$WIDTH $HEIGHT"
+}
+
+x11_screenshot() {
+    local w=$1 out=$2
+    timeout 10 xwd -id "$w" -silent >"$out.xwd" || return 1
+    timeout 10 "$X11_CONVERT" "xwd:$out.xwd" "png:$out" || return 1
+    rm -f "$out.xwd"
+    timeout 10 "$X11_CONVERT" "$out" -depth 8 "rgb:$out.rgb" || return 1
+    timeout 10 /usr/bin/identify -format '%w %h' "$out" >"$out.size" || return 1
+}
+
+x11_pixel() {
+    local f=$1 x=$2 y=$3 w h
+    read -r w h <"$f.size"
+    if [ "$x" -lt 0 ] || [ "$y" -lt 0 ] || [ "$x" -ge "$w" ] || [ "$y" -ge "$h" ]; then
+        echo "outside"
+        return 1
+    fi
+    od -An -v -tx1 -j $(((y * w + x) * 3)) -N3 "$f.rgb" | tr -d ' \n' | tr a-f A-F
+    echo
+}
+
+x11_count_color() {
+    local f=$1 x=$2 y=$3 w=$4 h=$5 c
+    c=$(echo "$6" | tr A-F a-f)
+    timeout 10 "$X11_CONVERT" "$f" -crop "${w}x${h}+${x}+${y}" +repage -depth 8 rgb:- |
+        od -An -v -tx1 -w3 | tr -d ' ' | grep -c "^$c\$"
+}
+
+x11_close() {
+    [ -n "${X11_CLOSE_HELPER:-}" ] || x11_fail "X11_CLOSE_HELPER is not set"
+    timeout 5 "$X11_CLOSE_HELPER" "$1"
+}
+
+x11_wait_exit() {
+    local pid=$1 t=$2 i
+    for i in $(seq $((t * 20))); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        kill -9 "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+        return 124
+    fi
+    wait "$pid" 2>/dev/null
+}
+
+x11_wait_output() {
+    local f=$1 lines=$2 t=$3 i
+    for i in $(seq $((t * 20))); do
+        [ -f "$f" ] && [ "$(wc -l <"$f")" -ge "$lines" ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+x11_cpu_ticks() {
+    # Fields after the parenthesised command name: utime is the 12th, stime the 13th.
+    sed 's/^.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'
+}

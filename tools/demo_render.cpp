@@ -1,0 +1,199 @@
+// demo_render: runs DemoTavrin-AR on the headless kit in a given directory
+// with a key script and writes the final picture as a PNG (and, on request,
+// the final tables as text).
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+
+#include "anticlockwise/RoadAR.h"
+#include "common/PolygonFile.h"
+#include "common/TableDump.h"
+#include "common/Tables.h"
+#include "kit/headless.h"
+#include "tools/CanvasReplay.h"
+
+namespace {
+
+const char kUsage[] =
+    "usage: demo_render [-k KEYS] [-t TABLES.txt] [-s] WORKDIR OUTPUT.png\n"
+    "\n"
+    "Runs DemoTavrin-AR on the headless kit in WORKDIR (which holds\n"
+    "DataPellorin-AR.txt) and writes the final picture to OUTPUT.png.\n"
+    "The banner and every delay take no real time.\n"
+    "\n"
+    "  -k KEYS  the keys the program reads, in order. Plain characters stand\n"
+    "           for themselves; escapes: \\e Escape (27), \\r Enter (13),\n"
+    "           \\n line feed (10), \\t tab (9), \\\\ backslash, and \\N; for the\n"
+    "           key value N in decimal (0..255). An extended key is its two\n"
+    "           values: \\0;\\77; is the right arrow. After the last key every\n"
+    "           read gets Escape, which ends the key loop; so \"m\" shows\n"
+    "           Mosaic mode and then ends in Circuit mode.\n"
+    "  -s       write the picture as it stood when the program asked for the\n"
+    "           key after the script, before that key's redraw: \"-k b -s\"\n"
+    "           gives the Border mode picture.\n"
+    "  -t FILE  also write the final tables to FILE: the polygon as read, the\n"
+    "           polygon, the offset polygon, the circuit and its tags, each\n"
+    "           block headed by its last index.\n"
+    "\n"
+    "Relative OUTPUT and FILE names are taken from the directory demo_render\n"
+    "is started in. Exit code: the program's, 0; 1 on a failure to write,\n"
+    "2 on bad arguments.\n";
+
+int Usage(const char* why)
+{
+    if (why)
+        std::fprintf(stderr, "demo_render: %s\n", why);
+    std::fputs(kUsage, stderr);
+    return 2;
+}
+
+// Decodes the key script; false (with a message) on a malformed escape.
+bool ParseKeys(const std::string& text, std::vector<int>& keys)
+{
+    for (std::size_t i = 0; i < text.size(); i++) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c != '\\') {
+            keys.push_back(c);
+            continue;
+        }
+        if (++i >= text.size()) {
+            std::fprintf(stderr, "demo_render: key script ends in a lone backslash\n");
+            return false;
+        }
+        switch (text[i]) {
+        case 'e': keys.push_back(27); break;
+        case 'r': keys.push_back(13); break;
+        case 'n': keys.push_back(10); break;
+        case 't': keys.push_back(9); break;
+        case '\\': keys.push_back('\\'); break;
+        default: {
+            std::size_t j = i;
+            int value = 0;
+            while (j < text.size() && text[j] >= '0' && text[j] <= '9' && j - i < 4)
+                value = value * 10 + (text[j++] - '0');
+            if (j == i || j >= text.size() || text[j] != ';' || value > 255) {
+                std::fprintf(stderr, "demo_render: bad escape in key script at \"\\%s\"\n", text.c_str() + i);
+                return false;
+            }
+            keys.push_back(value);
+            i = j;
+        }
+        }
+    }
+    return true;
+}
+
+// The polygon as the file gives it, read before the road overwrites VERTEX.
+// The reader's console output is kept quiet here; the road's own read says it.
+void ReadPolygonAsRead(short VERTEX_ORIG[][2], int& J_ORIG)
+{
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const int savedOut = dup(STDOUT_FILENO);
+    const int savedErr = dup(STDERR_FILENO);
+    const int null = open("/dev/null", O_WRONLY);
+    const bool quiet = savedOut >= 0 && savedErr >= 0 && null >= 0;
+    if (quiet) {
+        dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
+    }
+    int J = 0;
+    ReadPolygonFile("DataPellorin-AR.txt", VERTEX_ORIG, J, J_ORIG);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    if (quiet) {
+        dup2(savedOut, STDOUT_FILENO);
+        dup2(savedErr, STDERR_FILENO);
+    }
+    for (int fd : {null, savedOut, savedErr})
+        if (fd >= 0)
+            close(fd);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::string keyText, tablesPath;
+    bool snapshotAtScriptEnd = false;
+    std::vector<std::string> positional;
+    for (int i = 1; i < argc; i++) {
+        const std::string arg = argv[i];
+        if (arg == "-k" || arg == "-t") {
+            if (i + 1 >= argc)
+                return Usage((arg + " needs a value").c_str());
+            (arg == "-k" ? keyText : tablesPath) = argv[++i];
+        } else if (arg == "-s") {
+            snapshotAtScriptEnd = true;
+        } else if (arg == "-h" || arg == "--help") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else if (!arg.empty() && arg[0] == '-') {
+            return Usage(("unknown option " + arg).c_str());
+        } else {
+            positional.push_back(arg);
+        }
+    }
+    if (positional.size() != 2)
+        return Usage("need WORKDIR and OUTPUT.png");
+
+    std::vector<int> keys;
+    if (!ParseKeys(keyText, keys))
+        return Usage(nullptr);
+
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path pngPath = fs::absolute(positional[1], ec);
+    const fs::path tablesFile = tablesPath.empty() ? fs::path() : fs::absolute(tablesPath, ec);
+    if (chdir(positional[0].c_str()) != 0) {
+        std::fprintf(stderr, "demo_render: cannot enter %s: %s\n", positional[0].c_str(), std::strerror(errno));
+        return 1;
+    }
+
+    static short VERTEX_ORIG[kTableSize][2];
+    int J_ORIG_READ = -1;
+    if (!tablesPath.empty())
+        ReadPolygonAsRead(VERTEX_ORIG, J_ORIG_READ);
+
+    static short VERTEX[kTableSize][2], WERTEX[kTableSize][2], XYmin[kTableSize][2], XYmax[kTableSize][2];
+    static double Slope[kTableSize];
+    static int IndSharedEdge[kTableSize];
+    static short VERTEX0[kTableSize][2], H[kTableSize][2], Z[kTableSize][2], U[kTableSize][2];
+    static char C[kTableSize], E[kTableSize];
+    static int I[kTableSize], K[kTableSize];
+    int J = 0, J_ORIG = 0, W = 0, WW = 0;
+
+    kit::HeadlessReset();
+    kit::SetKeyScript(keys);
+    const int rc = RunDemoTavrinAR(VERTEX, WERTEX, XYmin, XYmax, Slope, IndSharedEdge, VERTEX0, H, Z, C, I, U, E, K,
+                                   J, J_ORIG, W, WW);
+    std::fflush(stdout);
+
+    if (!tablesPath.empty()) {
+        std::ofstream out(tablesFile);
+        // On the empty-input road there is no circuit: an empty block.
+        WriteTableBlocks(out, VERTEX_ORIG, VERTEX, VERTEX0, U, E, J_ORIG_READ, J, J, J >= 1 ? W : -1);
+        out.close();
+        if (!out) {
+            std::fprintf(stderr, "demo_render: cannot write %s\n", tablesFile.c_str());
+            return 1;
+        }
+    }
+
+    if (snapshotAtScriptEnd && kit::ReadsPastScript() > 0)
+        replay::ReplayUntilRead(static_cast<int>(keys.size()) + 1);
+    if (!kit::SavePng(pngPath.c_str())) {
+        std::fprintf(stderr, "demo_render: cannot write %s\n", pngPath.c_str());
+        return 1;
+    }
+    return rc;
+}
