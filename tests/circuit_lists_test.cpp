@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -217,6 +218,11 @@ struct KeepTagCase {
     char tag;
     int index;
 };
+
+void PrintTo(const KeepTagCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class KeepTag : public testing::TestWithParam<KeepTagCase> {};
 

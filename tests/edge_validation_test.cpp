@@ -2,6 +2,7 @@
 // accepted points and drawing the collected chain.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -312,6 +313,37 @@ TEST_F(EdgeValidation, IndexBeyondTheTablesIsCutToTheLastEntry)
     J = -3;
     ValidateEdges(p.VERTEX, WERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, J);
     EXPECT_EQ(J, 0);
+}
+
+TEST_F(EdgeValidation, RandomGridWalksAndExtremeCoordinatesStayInsideTheTables)
+{
+    unsigned seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7fff;
+    };
+    for (int run = 0; run < 3; ++run) {
+        FreshWindow();
+        Points pts = {{480, 480}};
+        for (int k = 1; k < kTableSize; ++k) {
+            auto q = pts.back();
+            const int step = 12 * (1 + static_cast<int>(next() % 4)) * (next() % 2 ? 1 : -1);
+            const int r = static_cast<int>(next() % 10);
+            if (r < 4)
+                q.first = std::min(900, std::max(60, q.first + step));
+            else if (r < 8)
+                q.second = std::min(900, std::max(60, q.second + step));
+            else if (r < 9)
+                q = {q.first + 12, q.second + 24};  // oblique
+            pts.push_back(q);  // r == 9: a repeated point
+        }
+        const int J = Run(pts);
+        ASSERT_GE(J, 0);
+        ASSERT_LE(J, kLastEntry);
+        EXPECT_EQ(Collected(0), (Points{{480, 480}}));
+    }
+    FreshWindow();
+    EXPECT_EQ(Run({{-32768, 0}, {32767, 0}, {32767, 32767}, {-32768, 32767}, {-32768, -32768}}), 4);
 }
 
 // A square-ish outline whose fourth edge crosses the first: the crossing

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <ostream>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -327,6 +329,11 @@ struct GuardCase {
     int messages;
 };
 
+void PrintTo(const GuardCase& g, std::ostream* os)
+{
+    *os << g.name;
+}
+
 class ToothGuards : public ToothRepair, public testing::WithParamInterface<GuardCase> {};
 
 TEST_P(ToothGuards, KeepThePointAndStayInsideTheTables)
@@ -358,6 +365,9 @@ INSTANTIATE_TEST_SUITE_P(
                       c.vertex.P[9][1] = 60;
                   },
                   WithPoint(kRepairedTooth, 4, {212, 72, 'c', 8}), 0},
+        // A tooth index at the tables' last entry: the vertex after it is past the tables.
+        GuardCase{"ToothIndexAtTheTablesEnd", [](ToothCase& c) { c.in.I[4] = kLastEntry; },
+                  WithPoint(kRepairedTooth, 4, {212, 72, 'c', kLastEntry}), 0},
         // A tooth index of -1: its offset vertex does not exist.
         GuardCase{"ToothIndexBelowThePolygon",
                   [](ToothCase& c) {
@@ -443,6 +453,45 @@ TEST_F(ToothRepair, FullTablesAreNeverWrittenPast)
     EXPECT_EQ(c.Run(), kLastEntry);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
+// Random circuits over random polygons, tags and indices included: the
+// repair ends, and stays inside the tables (the sanitizer build checks every access).
+TEST_F(ToothRepair, RandomCircuitsStayInsideTheTables)
+{
+    std::mt19937 random(20240611);
+    auto pick = [&random](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    const char tags[] = {'b', 'r', 'f', 'c'};
+    int changed = 0;
+    testing::internal::CaptureStderr();  // big circuits may be cut, each with its line
+    for (int run = 0; run < 20000; ++run) {
+        ToothCase c;
+        const bool big = run % 100 == 0;
+        c.J = big ? pick(600, kLastEntry) : pick(1, 16);
+        for (int k = 0; k <= c.J; ++k) {
+            c.vertex.P[k][0] = static_cast<short>(12 * pick(0, 12));
+            c.vertex.P[k][1] = static_cast<short>(12 * pick(0, 12));
+            c.vertex0.P[k][0] = static_cast<short>(c.vertex.P[k][0] + 12 * pick(-1, 1));
+            c.vertex0.P[k][1] = static_cast<short>(c.vertex.P[k][1] + 12 * pick(-1, 1));
+        }
+        c.W = big ? pick(600, kLastEntry) : pick(0, 24);
+        for (int k = 0; k <= c.W; ++k) {
+            const int n = pick(0, c.J);
+            const int from = pick(0, 2);
+            const short* src = from == 0 ? c.vertex.P[n] : c.vertex0.P[n];
+            c.in.Z[k][0] = from == 2 ? static_cast<short>(src[0] + 12 * pick(-1, 1)) : src[0];
+            c.in.Z[k][1] = from == 2 ? static_cast<short>(src[1] + 12 * pick(-1, 1)) : src[1];
+            c.in.C[k] = tags[pick(0, 3)];
+            c.in.I[k] = pick(0, 9) == 0 ? pick(-3, c.J + 5) : n;
+        }
+        kit::SetKeyScript(std::vector<int>{'k'});
+        const int WW = c.Run();
+        ASSERT_GE(WW, 0) << run;
+        ASSERT_LE(WW, kLastEntry) << run;
+        changed += Show(c.out.Get(WW)) != Show(c.in.Get(WW));
+    }
+    testing::internal::GetCapturedStderr();
+    EXPECT_GT(changed, 100);  // routes were really built
 }
 
 // The walk with the clockwise program's settings: along the offset polygon,

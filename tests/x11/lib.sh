@@ -44,6 +44,7 @@
 X11_WORK=""
 X11_XVFB_PID=""
 X11_TRACKED=""
+X11_WATCHDOG_PID=""
 X11_CONVERT=/usr/bin/convert  # the real ImageMagick; another "convert" may come first on the PATH
 
 x11_fail() {
@@ -78,6 +79,13 @@ x11_start_xvfb() {
     # -displayfd: the server picks a free display number itself and writes it.
     Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$fdfile" >/dev/null 2>&1 &
     X11_XVFB_PID=$!
+    # Should this shell be killed outright (a test timeout), the server
+    # still goes away.
+    (
+        while kill -0 $$ 2>/dev/null; do sleep 0.5; done
+        kill "$X11_XVFB_PID"
+    ) >/dev/null 2>&1 </dev/null &
+    X11_WATCHDOG_PID=$!
     n=""
     for i in $(seq 100); do
         n=$(tr -dc 0-9 <"$fdfile")
@@ -92,6 +100,10 @@ x11_start_xvfb() {
 }
 
 x11_stop_xvfb() {
+    if [ -n "$X11_WATCHDOG_PID" ]; then
+        kill "$X11_WATCHDOG_PID" 2>/dev/null
+        X11_WATCHDOG_PID=""
+    fi
     if [ -n "$X11_XVFB_PID" ]; then
         kill "$X11_XVFB_PID" 2>/dev/null
         x11_wait_exit "$X11_XVFB_PID" 5 >/dev/null 2>&1

@@ -1,9 +1,9 @@
 #!/bin/bash
 # The window variant on a real X display: the picture appears with exact
-# colours, typed keys reach getch in order (a letter, a shifted letter
-# without a key for Shift itself, Enter, an arrow as 0 72), the close box ends the program with exit code 0 also during a
-# delay, keys typed early wait for getch, and SIGTERM is not mistaken for
-# the close box.
+# colours; typed keys reach getch in order (a letter, a shifted letter with
+# no value for Shift itself, Enter, an arrow as 0 72); the close box ends
+# the program with exit code 0, also during a delay; keys typed early wait
+# for getch; SIGTERM is not mistaken for the close box.
 #   window_keys_test.sh PROBE CLOSE_HELPER
 set -u
 . "$(dirname "$0")/lib.sh"

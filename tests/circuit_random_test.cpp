@@ -1,0 +1,349 @@
+// Many generated rectilinear polygons through the whole circuit chain:
+// normalisation, offset polygon, construction, reversal, tooth repair,
+// completion and the fixed edit. Every run must end, and every last index and
+// every vertex index must stay inside the tables.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "anticlockwise/CircuitCompletion.h"
+#include "anticlockwise/CircuitConstruction.h"
+#include "anticlockwise/CircuitLists.h"
+#include "anticlockwise/Normalisation.h"
+#include "anticlockwise/OffsetPolygon.h"
+#include "anticlockwise/ToothRepair.h"
+#include "common/CircuitBuild.h"
+#include "common/Tables.h"
+#include "kit/bgikit.h"
+#include "kit/headless.h"
+
+namespace {
+
+constexpr unsigned kSeed = 20240611;
+
+using Pt = std::pair<int, int>;
+
+// --- polygon generators -------------------------------------------------------
+
+// Boundary of a set of grid cells (12 pixels each) as a closed corner chain,
+// or empty when the set is not one simple polygon (holes, pinch points).
+std::vector<Pt> CellBoundary(const std::set<Pt>& cells, int ox, int oy, bool keepStraight)
+{
+    std::map<Pt, Pt> next;
+    size_t edges = 0;
+    auto add = [&](Pt a, Pt b) -> bool {
+        if (next.count(a))
+            return false; // two ways out of one corner: a pinch
+        next[a] = b;
+        ++edges;
+        return true;
+    };
+    for (const Pt& c : cells) {
+        const int x = c.first, y = c.second;
+        if (!cells.count({x, y - 1}) && !add({x, y}, {x + 1, y}))
+            return {};
+        if (!cells.count({x + 1, y}) && !add({x + 1, y}, {x + 1, y + 1}))
+            return {};
+        if (!cells.count({x, y + 1}) && !add({x + 1, y + 1}, {x, y + 1}))
+            return {};
+        if (!cells.count({x - 1, y}) && !add({x, y + 1}, {x, y}))
+            return {};
+    }
+    std::vector<Pt> loop;
+    const Pt start = next.begin()->first;
+    Pt at = start;
+    do {
+        loop.push_back(at);
+        at = next[at];
+        if (loop.size() > edges)
+            return {};
+    } while (at != start);
+    if (loop.size() != edges)
+        return {}; // a hole
+    std::vector<Pt> out;
+    const size_t n = loop.size();
+    for (size_t k = 0; k < n; ++k) {
+        const Pt& p = loop[(k + n - 1) % n];
+        const Pt& q = loop[k];
+        const Pt& r = loop[(k + 1) % n];
+        const bool straight = (p.first == q.first && q.first == r.first) || (p.second == q.second && q.second == r.second);
+        if (!straight || keepStraight)
+            out.push_back({ox + 12 * q.first, oy + 12 * q.second});
+    }
+    out.push_back(out.front());
+    return out;
+}
+
+// A random connected blob of cells grown from one cell.
+std::vector<Pt> RandomBlob(std::mt19937& rng)
+{
+    for (;;) {
+        std::set<Pt> cells = {{0, 0}};
+        std::vector<Pt> list = {{0, 0}};
+        const int want = 2 + static_cast<int>(rng() % 90);
+        while (static_cast<int>(cells.size()) < want) {
+            const Pt base = list[rng() % list.size()];
+            static const int d[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+            const int* s = d[rng() % 4];
+            const Pt c = {base.first + s[0], base.second + s[1]};
+            if (std::abs(c.first) > 40 || std::abs(c.second) > 30 || cells.count(c))
+                continue;
+            cells.insert(c);
+            list.push_back(c);
+        }
+        const bool keepStraight = rng() % 4 == 0;
+        std::vector<Pt> poly = CellBoundary(cells, 900, 500, keepStraight);
+        if (poly.size() >= 5 && poly.size() <= kTableSize)
+            return poly;
+    }
+}
+
+// A rectangle with teeth (12 wide, sticking out) and notches (12 wide,
+// cut in) along its sides, walked clockwise or anticlockwise.
+std::vector<Pt> ToothedRectangle(std::mt19937& rng, int maxPoints)
+{
+    // Large ones run far past the window: the phases do not mind.
+    const bool large = maxPoints >= kTableSize;
+    const int w = 12 * (large ? 100 + static_cast<int>(rng() % 200) : 8 + static_cast<int>(rng() % 140));
+    const int h = 12 * (large ? 50 + static_cast<int>(rng() % 100) : 8 + static_cast<int>(rng() % 70));
+    const int x0 = 60, y0 = 60;
+    const int margin = 48;
+    std::vector<Pt> pts;
+    // One side from a to b (axis-aligned), outward normal (nx, ny).
+    auto side = [&](int ax, int ay, int bx, int by, int nx, int ny) {
+        pts.push_back({ax, ay});
+        const int len = std::abs(bx - ax) + std::abs(by - ay);
+        const int dx = (bx > ax) - (bx < ax), dy = (by > ay) - (by < ay);
+        int t = margin;
+        while (t + 12 + margin <= len) {
+            if (rng() % 3 != 0) {
+                const int depth = 12 * (1 + static_cast<int>(rng() % 3)) * (rng() % 4 == 0 ? -1 : 1);
+                const int px = ax + dx * t, py = ay + dy * t;
+                const int qx = px + dx * 12, qy = py + dy * 12;
+                pts.push_back({px, py});
+                pts.push_back({px + nx * depth, py + ny * depth});
+                pts.push_back({qx + nx * depth, qy + ny * depth});
+                pts.push_back({qx, qy});
+            }
+            t += 12 * (2 + static_cast<int>(rng() % 3));
+        }
+    };
+    // Clockwise on screen: top left to right, right side down, bottom right
+    // to left, left side up; outward normals accordingly.
+    side(x0, y0, x0 + w, y0, 0, -1);
+    side(x0 + w, y0, x0 + w, y0 + h, 1, 0);
+    side(x0 + w, y0 + h, x0, y0 + h, 0, 1);
+    side(x0, y0 + h, x0, y0, -1, 0);
+    pts.push_back(pts.front());
+    if (rng() % 2 == 0)
+        std::reverse(pts.begin(), pts.end());
+    // Start the chain anywhere.
+    pts.pop_back();
+    std::rotate(pts.begin(), pts.begin() + static_cast<long>(rng() % pts.size()), pts.end());
+    pts.push_back(pts.front());
+    if (static_cast<int>(pts.size()) > maxPoints)
+        pts.resize(0);
+    return pts;
+}
+
+// --- one run of the chain -----------------------------------------------------
+
+short VERTEX[kTableSize][2], WERTEX[kTableSize][2], XYmin[kTableSize][2], XYmax[kTableSize][2];
+short VERTEX0[kTableSize][2], H[kTableSize][2], Z[kTableSize][2], U[kTableSize][2];
+double Slope[kTableSize];
+char C[kTableSize], E[kTableSize];
+int I[kTableSize], K[kTableSize];
+
+struct Outcome {
+    int J = 0, rawW = -1, WW = -1, W = -1, editedW = -1;
+    bool rawEndsAtStart = true;
+    int badRawIndex = 0;   // raw circuit indices outside -1..J
+    int badFinalIndex = 0; // final circuit indices outside -1..699
+};
+
+Outcome RunChain(const std::vector<Pt>& chain)
+{
+    Outcome o;
+    int J = static_cast<int>(chain.size()) - 1;
+    for (int k = 0; k <= J; ++k) {
+        WERTEX[k][0] = static_cast<short>(chain[k].first);
+        WERTEX[k][1] = static_cast<short>(chain[k].second);
+    }
+    NormaliseAndOrient(VERTEX, WERTEX, XYmin, XYmax, Slope, J, true);
+    BuildOffsetPolygon(VERTEX, Slope, VERTEX0, H, J);
+    o.J = J;
+    int W = -1, WW = -1;
+    if (J >= 1) {
+        BuildCircuit(VERTEX, VERTEX0, H, Z, C, I, J, W);
+        o.rawW = W;
+        if (W >= 0 && W <= kLastEntry) {
+            o.rawEndsAtStart = Z[W][0] == VERTEX0[0][0] && Z[W][1] == VERTEX0[0][1];
+            for (int k = 0; k <= W; ++k)
+                if (I[k] < -1 || I[k] > J)
+                    ++o.badRawIndex;
+        }
+    }
+    BackwardTransform('a', J, W, VERTEX, VERTEX0, Z, I, C);
+    RepairVertex('a', J, Xgrid, Ygrid, W, VERTEX, VERTEX0, Z, I, C, U, K, E, WW);
+    o.WW = WW;
+    CompleteCircuit(VERTEX, VERTEX0, H, Z, I, C, U, K, E, J, W, WW);
+    o.W = W;
+    if (J >= 1 && W >= 0 && W <= kLastEntry) {
+        for (int k = 0; k <= W; ++k)
+            if (K[k] < -1 || K[k] > kLastEntry)
+                ++o.badFinalIndex;
+        ApplyFixedEdit(U, E, W);
+        o.editedW = W;
+    }
+    return o;
+}
+
+std::string Describe(const std::vector<Pt>& chain)
+{
+    std::string s;
+    for (const Pt& p : chain)
+        s += "(" + std::to_string(p.first) + ", " + std::to_string(p.second) + ") ";
+    return s;
+}
+
+// Aborts the process with the seed when one polygon takes far too long.
+class Watchdog {
+public:
+    explicit Watchdog(unsigned seed) : seed_(seed), thread_([this] { Watch(); }) {}
+    ~Watchdog()
+    {
+        done_ = true;
+        thread_.join();
+    }
+    void Tick(int polygon) { polygon_ = polygon, ++ticks_; }
+
+private:
+    void Watch()
+    {
+        long last = -1;
+        auto since = std::chrono::steady_clock::now();
+        while (!done_) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            const long now = ticks_;
+            if (now != last) {
+                last = now;
+                since = std::chrono::steady_clock::now();
+            } else if (std::chrono::steady_clock::now() - since > std::chrono::seconds(20)) {
+                std::fprintf(stderr, "polygon %d of seed %u does not finish\n", polygon_.load(), seed_);
+                std::abort();
+            }
+        }
+    }
+    unsigned seed_;
+    std::atomic<bool> done_{false};
+    std::atomic<long> ticks_{0};
+    std::atomic<int> polygon_{0};
+    std::thread thread_;
+};
+
+void CheckRun(const std::vector<Pt>& chain, const Outcome& o, unsigned seed, int n)
+{
+    SCOPED_TRACE("seed " + std::to_string(seed) + ", polygon " + std::to_string(n) + ": " + Describe(chain));
+    ASSERT_GE(o.J, 4);
+    ASSERT_LE(o.J, kLastEntry);
+    ASSERT_GE(o.rawW, 0); // a square two steps wide has a one-point circuit
+    ASSERT_LE(o.rawW, kLastEntry);
+    EXPECT_EQ(o.badRawIndex, 0);
+    EXPECT_TRUE(o.rawEndsAtStart || o.rawW == kLastEntry);
+    ASSERT_GE(o.WW, 0);
+    ASSERT_LE(o.WW, kLastEntry);
+    ASSERT_GE(o.W, 0);
+    ASSERT_LE(o.W, kLastEntry);
+    EXPECT_EQ(o.badFinalIndex, 0);
+    EXPECT_EQ(o.editedW, o.W >= 68 ? o.W - 1 : o.W);
+}
+
+TEST(CircuitRandom, GeneratedPolygonsStayInsideTheTables)
+{
+    kit::HeadlessReset();
+    initwindow(1900, 1000, "Windows BGI", 0, 0, false, true);
+    std::mt19937 rng(kSeed);
+    Watchdog dog(kSeed);
+    int toothed = 0, long70 = 0;
+    const int runs = 2000;
+    for (int n = 0; n < runs && !HasFatalFailure(); ++n) {
+        dog.Tick(n);
+        std::vector<Pt> chain;
+        do {
+            chain = n % 2 == 0 ? RandomBlob(rng) : ToothedRectangle(rng, n % 10 == 1 ? kTableSize : 200);
+        } while (chain.size() < 5);
+        kit::ClearCalls();
+        const Outcome o = RunChain(chain);
+        CheckRun(chain, o, kSeed, n);
+        if (n % 2 == 1)
+            ++toothed;
+        if (o.W >= 70)
+            ++long70;
+    }
+    // The runs must have reached circuits long enough for the fixed edit.
+    EXPECT_GT(long70, 10);
+    EXPECT_GT(toothed, 100);
+}
+
+// Arbitrary tables (rectilinear chains with offset vertices thrown about)
+// still keep the construction inside the tables; long ones are cut at the
+// last entry with one line on stderr.
+TEST(CircuitRandom, ConstructionOnArbitraryTablesIsCutAtTheLastEntry)
+{
+    std::mt19937 rng(kSeed);
+    static short V[kTableSize][2], V0[kTableSize][2], HH[kTableSize][2], ZZ[kTableSize][2];
+    static char CC[kTableSize];
+    static int II[kTableSize];
+    int cut = 0;
+    for (int n = 0; n < 300; ++n) {
+        const int J = n % 3 == 0 ? 640 + static_cast<int>(rng() % 60) : 4 + static_cast<int>(rng() % 60);
+        int x = 900, y = 500;
+        for (int k = 0; k < J; ++k) {
+            V[k][0] = static_cast<short>(x);
+            V[k][1] = static_cast<short>(y);
+            const int d = 12 * (1 + static_cast<int>(rng() % 5)) * (rng() % 2 ? 1 : -1);
+            if (k % 2 == 0)
+                x = std::clamp(x + d, 0, 1899);
+            else
+                y = std::clamp(y + d, 0, 999);
+        }
+        V[J][0] = V[0][0];
+        V[J][1] = V[0][1];
+        for (int k = 0; k <= J; ++k) {
+            V0[k][0] = static_cast<short>(V[k][0] + 12 * (static_cast<int>(rng() % 3) - 1));
+            V0[k][1] = static_cast<short>(V[k][1] + 12 * (static_cast<int>(rng() % 3) - 1));
+        }
+        V0[J][0] = V0[0][0];
+        V0[J][1] = V0[0][1];
+        int W = -1;
+        testing::internal::CaptureStderr();
+        BuildRawCircuit(V, V0, HH, ZZ, CC, II, J, W, n % 2 == 0 ? kSeedOnOffset : kSeedOnVertex);
+        const std::string err = testing::internal::GetCapturedStderr();
+        SCOPED_TRACE("seed " + std::to_string(kSeed) + ", table set " + std::to_string(n));
+        ASSERT_GE(W, 0);
+        ASSERT_LE(W, kLastEntry);
+        for (int k = 0; k <= W; ++k) {
+            ASSERT_GE(II[k], -1);
+            ASSERT_LE(II[k], J);
+        }
+        if (!err.empty()) {
+            ++cut;
+            EXPECT_EQ(W, kLastEntry);
+            EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
+        }
+    }
+    EXPECT_GT(cut, 0);
+}
+
+} // namespace
