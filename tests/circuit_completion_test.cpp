@@ -148,6 +148,16 @@ TEST_F(Completion, RightTurnAtBorderPointIsReplacedByOffsetWalk)
                                   {500, 440, 'r', 1}, {408, 440, 'r', 2}, {396, 404, 'r', 5}, {396, 368, 'f', 7}}));
 }
 
+TEST_F(Completion, RetraceWalkNeverRemovesThePointBeforeIt)
+{
+    // The end point turns left at both the walk's first point and the point
+    // before the walk: the first point goes, the point before it stays.
+    LoadOffset(1, {{100, 150}, {50, 200}});
+    LoadCircuitU({{100, 0, 'r', 0}, {100, 100, 'r', 1}, {200, 100, 'b', 2}, {150, 250, 'r', 3}});
+    const int last = OffsetRetrace(U, E, K, WW, VERTEX0, 8, Z, C, I, "");
+    EXPECT_EQ(Retraced(last), (std::vector<Entry>{{100, 0, 'r', 0}, {100, 100, 'r', 1}, {150, 250, 'r', 3}}));
+}
+
 TEST_F(Completion, BorderPointOnlyMovesWhenTheWalkHasNothingToOffer)
 {
     // The point before the corner names offset vertex 5, the next point index

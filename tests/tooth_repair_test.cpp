@@ -295,17 +295,17 @@ TEST_F(ToothRepair, LaterMissingAlternativeUsesTheIndexThatLostBefore)
 
     EXPECT_EQ(kit::CallsNamed("outtextxy").size(), 1u);
     EXPECT_EQ(kit::KeysLeft(), 1);
-    // The first tooth as in the worked case; the second one was repaired with
-    // the index 4 that lost there, so it now names one of its two offset vertices.
-    for (int k = 0; k <= 4; ++k)
-        EXPECT_EQ(Show(c.out.Get(k)).substr(0), Show(std::vector<Pt>(kRepairedTooth.begin(),
-                                                                     kRepairedTooth.begin() + k + 1)));
-    const int index = c.in.I[7];
-    EXPECT_TRUE(index == 6 || index == 4) << index;
-    EXPECT_EQ(c.in.Z[7][0], c.vertex0.P[index][0]);
-    EXPECT_EQ(c.in.Z[7][1], c.vertex0.P[index][1]);
-    EXPECT_GE(WW, 5);
-    EXPECT_LE(WW, kLastEntry);
+    // The first tooth as in the worked case. The second one was repaired with
+    // the index 4 that lost there (without it the point would stay as it is):
+    // both routes start past both tooth indices, so neither reaches its tooth
+    // point, they measure the same, and at the polygon's end the first one stays.
+    EXPECT_EQ(WW, 8);
+    std::vector<Pt> expected(kRepairedTooth.begin(), kRepairedTooth.end() - 1);
+    expected.push_back({388, 112, 'r', 7});
+    expected.push_back({388, 288, 'r', 8});
+    EXPECT_EQ(Show(c.out.Get(WW)), Show(expected));
+    // The circuit tables hold the kept tooth point.
+    EXPECT_EQ(Show({c.in.Get(7)[7]}), Show({{200, 112, 'c', 6}}));
 }
 
 TEST_F(ToothRepair, CarriageReturnOrNoPolygonDoesNothing)

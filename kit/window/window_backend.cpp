@@ -480,3 +480,7 @@ long BackendNowMs() {
 bool BackendRecordsCalls() { return false; }
 
 }  // namespace kit
+
+// Under LeakSanitizer: the session-bus library that SDL starts keeps a
+// buffer until the process ends, which is not a leak of ours.
+extern "C" __attribute__((used)) const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
