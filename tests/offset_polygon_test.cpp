@@ -111,6 +111,10 @@ const Case kCases[] = {
     // Oblique out-edge: beside the arriving edge; the oblique end stays put.
     {"ObliqueOutEdgeGoesBesideTheArrivingEdge", -12, {{100, 100}, {200, 100}, {260, 160}},
      {{100, 88}, {200, 88}, {260, 160}}},
+    // A right turn after an oblique edge: both neighbours differ in y, and
+    // the test against the next point decides it.
+    {"NextPointDecidesACoordinateBothNeighboursChange", -12, {{0, 0}, {100, 50}, {100, 200}},
+     {{0, 0}, {112, 38}, {112, 200}}},
     {"VertexBetweenObliqueEdgesStaysPut", -12, {{0, 0}, {50, 50}, {100, 0}}, {{0, 0}, {50, 50}, {100, 0}}},
     // A single edge: both ends go beside it.
     {"SingleVerticalEdgeGoesBesideIt", -12, {{200, 300}, {200, 100}}, {{188, 300}, {188, 100}}},
