@@ -121,7 +121,9 @@ void ReadPolygonFile(const char* name, short VERTEX[][2], int& J, int& J_ORIG)
         return;
     }
     if (countRead != kTokenOk) {
-        const char* why = countRead == kFileEnds     ? "the file is empty"
+        // A directory opens on this system but gives a read error, not an end.
+        const char* why = std::ferror(fin)           ? "the file cannot be read"
+                          : countRead == kFileEnds   ? "the file is empty"
                           : countRead == kOutOfRange ? "the index of the last point is outside the int range"
                                                      : "the file does not start with a number (the index of the last point)";
         std::fprintf(stderr, "%s: %s; no points read\n", name, why);

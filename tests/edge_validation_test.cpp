@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "anticlockwise/EdgeChecksAR.h"
 #include "anticlockwise/EdgeValidation.h"
+#include "common/EdgeValidationLoop.h"
 #include "support/EdgeTestSupport.h"
 
 using namespace edgetest;
@@ -241,6 +243,8 @@ const VerdictCase kVerdicts[] = {
     {"horizontal edge ending inside edge 0", 149, {{40, 102}, {100, 102}}, LIGHTMAGENTA, 140},
     {"vertical edge ending on point 2", 149, {{106, 60}, {106, 106}}, LIGHTCYAN, 125},
     {"horizontal edge ending on point 3", 149, {{40, 112}, {106, 112}}, LIGHTCYAN, 0},
+    // A repeated point is rejected as a vertical edge, so it takes that column.
+    {"repeated last point", 149, {{0, 0}}, LIGHTCYAN, 125},
 };
 
 TEST_F(EdgeValidation, VerdictOfEachRejectionDecidesTheChainRedraw)
@@ -261,11 +265,15 @@ TEST_F(EdgeValidation, VerdictOfEachRejectionDecidesTheChainRedraw)
         EXPECT_EQ(shown, 3);
 
         const auto trace = Trace();
+        // The erase of the rejected edge: the last switch to BLACK, then its
+        // steps (none for an edge of zero length).
         int k = static_cast<int>(trace.size()) - 1;
-        while (k >= 0 && trace[k] != Call("delay", {21}))
+        while (k >= 0 && trace[k] != Call("setcolor", {BLACK}))
             --k;
         ASSERT_GT(k, 0);
-        ++k;  // first call after the erase
+        ++k;
+        while (trace[k] == Call("delay", {21}) || trace[k].rfind("lineto", 0) == 0)
+            ++k;  // first call after the erase
         const int q = c.S + 1;
         if (c.temp > 0) {
             EXPECT_EQ(trace[k], Call("setcolor", {WHITE}));
@@ -277,6 +285,36 @@ TEST_F(EdgeValidation, VerdictOfEachRejectionDecidesTheChainRedraw)
         EXPECT_EQ(trace[k], Call("moveto", {100, 100}));  // the LIGHTBLUE chain
         EXPECT_EQ(trace[k + 1], Call("setcolor", {LIGHTBLUE}));
     }
+}
+
+// The shared loop with the clockwise program's settings: only a shared
+// stretch asks for a redraw, and it redraws the input polyline of the 29
+// points before the rejected edge's end point.
+TEST_F(EdgeValidation, InputPolylineRedrawGoesBackTwentyNineInputPoints)
+{
+    const EdgeCheck checks[4] = {EdgeIntersection, SharedEdge, TouchedEdge, OverlapVertex};
+    const char verdict[4][2] = {{'n', 'n'}, {'y', 'y'}, {'n', 'n'}, {'n', 'n'}};
+    const int temp[4][2] = {{0, 0}, {29, 29}, {0, 0}, {0, 0}};
+    const Points pts = Staircase();  // the edge into point 40 runs back over edge 39
+    p.J = static_cast<int>(pts.size()) - 1;
+    for (int k = 0; k <= p.J; ++k) {
+        p.VERTEX[k][0] = static_cast<short>(pts[k].first);
+        p.VERTEX[k][1] = static_cast<short>(pts[k].second);
+    }
+    int J = p.J;
+    ValidateEdges(p.VERTEX, WERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, J, checks, 3, 4, 5, verdict, temp, true);
+    EXPECT_EQ(J, 40);
+
+    const auto trace = Trace();
+    int k = Find(trace, Call("delay", {5}));
+    ASSERT_GT(k, 0);
+    while (trace[k] == Call("delay", {5}) || trace[k].rfind("lineto", 0) == 0)
+        ++k;
+    EXPECT_EQ(trace[k], Call("setcolor", {WHITE}));
+    EXPECT_EQ(trace[k + 1], Call("moveto", {pts[11].first, pts[11].second}));
+    for (int v = 11; v <= 39; ++v)
+        EXPECT_EQ(trace[k + 2 + (v - 11)], Call("lineto", {pts[v].first, pts[v].second})) << v;
+    EXPECT_EQ(trace[k + 2 + 29], Call("moveto", {pts[41].first, pts[41].second}));
 }
 
 TEST_F(EdgeValidation, NoEdgeAcceptedGivesAnEmptyChain)

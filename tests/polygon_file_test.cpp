@@ -233,6 +233,23 @@ TEST_F(PolygonFileTest, UnreadablePointKeepsThePointsBeforeIt)
     }
 }
 
+TEST_F(PolygonFileTest, UnreadableFileIsNotReportedAsEmpty)
+{
+    // A directory opens for reading here, but every read fails; the file in
+    // it keeps the reader's helper from removing it.
+    ASSERT_EQ(mkdir("DataPellorin-AR.txt", 0700), 0);
+    std::ofstream("DataPellorin-AR.txt/keep") << "x";
+    const ReadResult r = Read(std::nullopt);
+    std::remove("DataPellorin-AR.txt/keep");
+    rmdir("DataPellorin-AR.txt");
+    EXPECT_EQ(r.J, 0);
+    EXPECT_EQ(r.J_ORIG, 0);
+    EXPECT_EQ(r.out, "\n");
+    EXPECT_EQ(Lines(r.err), 1);
+    EXPECT_EQ(r.err.rfind("DataPellorin-AR.txt: ", 0), 0u);
+    EXPECT_EQ(r.err.find("empty"), std::string::npos) << r.err;
+}
+
 TEST_F(PolygonFileTest, CountAbove699ReadsAtMost700Points)
 {
     std::vector<Point> points;

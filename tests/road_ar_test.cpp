@@ -3,6 +3,8 @@
 // is checked by their own tests.
 #include "support/RoadRunner.h"
 
+#include "common/ResultDisplay.h"
+#include "kit/bgikit.h"
 #include "kit/headless.h"
 
 #include <gtest/gtest.h>
@@ -198,6 +200,44 @@ TEST_F(RoadTest, SoundStartsAfterTheBannerAndBeforeTheFileIsOpened)
     EXPECT_EQ(r.tables.J_ORIG, 4);
     EXPECT_EQ(r.err, "") << "all five points arrived through the pipe";
     ExpectStopAtTheEnd(r);
+}
+
+// A count of 1 or more whose edges all fall away in the drawing: the run then
+// ends as on empty input, without waiting for a key.
+TEST_F(RoadTest, NoSurvivingEdgeEndsLikeEmptyInput)
+{
+    struct Case {
+        const char* what;
+        const char* text;
+        bool conflict;  // an edge is drawn and rejected, not only left out
+    } cases[] = {
+        {"every edge oblique", "4 100 , 100 , 200 , 200 , 300 , 100 , 200 , 0 , 100 , 100", false},
+        {"an oblique edge, then a repeated vertex", "2 100 , 100 , 200 , 200 , 200 , 200", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const road::RoadResult r = road::RunRoad(std::string(c.text), "bpmc", dir_);
+        ExpectWindowBannerSound(kit::Calls());
+        ExpectStopAtTheEnd(r);
+        EXPECT_GE(r.tables.J_ORIG, 2);
+        EXPECT_EQ(r.tables.J, 0);
+        EXPECT_EQ(r.out, "\n");
+        EXPECT_EQ(r.err, "");
+        EXPECT_TRUE(kit::CallsNamed("getch").empty());
+        EXPECT_EQ(kit::KeysLeft(), 4);
+
+        int messages = 0, helpLines = 0, checkColours = 0;
+        const auto& calls = kit::Calls();
+        for (size_t n = Find(calls, "PlaySoundA") + 1; n < calls.size(); ++n) {  // after the banner
+            const kit::Call& call = calls[n];
+            messages += call.op == "outtextxy" && call.text == kEmptyInputMessage;
+            helpLines += call.op == "outtextxy" && call.text == kHelpLine;
+            checkColours += call.op == "setcolor" && (call.args[0] == GREEN || call.args[0] == LIGHTCYAN);
+        }
+        EXPECT_EQ(messages, 10) << "the message blinks twice, three showings and two erasings each";
+        EXPECT_EQ(helpLines, 1);
+        EXPECT_EQ(checkColours > 0, c.conflict);
+    }
 }
 
 TEST_F(RoadTest, BadPointGivesOneMessageAndTheRoadStillEnds)
