@@ -152,11 +152,12 @@ int KeepTag_f(char t, int J, int W, const short VERTEX0[][2], const short Z[][2]
                     tag = 'c';
                 }
             } else {
+                // 64-bit products: differences of 16-bit coordinates reach 65535.
                 if (Q[0] == R[0] || Q[1] == R[1])
                     tag = 'c';
-                else if ((Q[0] - R[0]) * (Q[0] - P[0]) < 0)
+                else if (static_cast<long long>(Q[0] - R[0]) * (Q[0] - P[0]) < 0)
                     tag = 'c';
-                else if ((Q[1] - R[1]) * (Q[1] - P[1]) >= 0)
+                else if (static_cast<long long>(Q[1] - R[1]) * (Q[1] - P[1]) >= 0)
                     tag = 'f';
                 else
                     tag = 'c';

@@ -43,8 +43,9 @@ void Put(short U[][2], int K[], char E[], int at, short x, short y, int index, c
 
 double Distance(const short A[2], const short B[2])
 {
-    const int dx = A[0] - B[0];
-    const int dy = A[1] - B[1];
+    // 64-bit squares: a difference of 16-bit coordinates reaches 65535.
+    const long long dx = A[0] - B[0];
+    const long long dy = A[1] - B[1];
     return std::sqrt(static_cast<double>(dx * dx + dy * dy));
 }
 

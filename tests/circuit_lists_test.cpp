@@ -256,7 +256,10 @@ INSTANTIATE_TEST_SUITE_P(
         KeepTagCase{"LinesUpWithNext", {100, 100, 'r', 0}, {112, 112, 'f', 3}, {112, 140, 'b', 5}, 500, 500, 'c',
                     3},
         KeepTagCase{"OppositeSidesInX", {100, 100, 'r', 0}, {112, 112, 'f', 3}, {124, 90, 'b', 5}, 500, 500, 'c',
-                    3}),
+                    3},
+        // Neighbours far off on the same side in x: the product exceeds 32 bits.
+        KeepTagCase{"FarOffOnTheSameSideInX", {-30000, 0, 'r', 0}, {20000, 12, 'f', 3}, {-30000, 6, 'b', 5}, 500,
+                    500, 'f', 3}),
     [](const testing::TestParamInfo<KeepTagCase>& info) { return std::string(info.param.name); });
 
 TEST(KeepTag, OnlyToothPointsAndNeitherEndAreSettled)

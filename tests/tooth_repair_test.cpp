@@ -226,6 +226,26 @@ TEST_F(ToothRepair, ToothPointInLineWithTheFirstPointIsLinkedDirectly)
     EXPECT_EQ(c.out.Z[WW][1], 100);
 }
 
+TEST_F(ToothRepair, RouteAcrossTheWholeCoordinateRangeMeasuresItsTrueLength)
+{
+    // Both legs are direct links: 60000 pixels along y = 0, then 12 down.
+    ToothCase c;
+    c.out.Z[0][0] = -30000;
+    c.out.Z[0][1] = 0;
+    c.out.I[0] = 0;
+    c.out.C[0] = 'b';
+    c.in.Z[2][0] = 30000;
+    c.in.Z[2][1] = 12;
+    c.in.I[2] = 6;
+    c.in.C[2] = 'b';
+    int WW = 0;
+    double length = 0.0;
+    Tooth_c(0, 0, 4, 5, 30000, 0, c.in.I.get(), c.in.C.get(), c.in.Z.get(), c.vertex.P.get(), c.vertex0.P.get(),
+            c.out.I.get(), c.out.C.get(), c.out.Z.get(), WW, length, c.J);
+    EXPECT_EQ(WW, 2);
+    EXPECT_EQ(length, 60012.0);
+}
+
 TEST_F(ToothRepair, MissingAlternativeShowsTheMessageWaitsForOneKeyAndKeepsThePoint)
 {
     // Without (212, 100) the tooth point lines up with nothing after it.
