@@ -21,8 +21,9 @@ int Turn(const short* a, const short* b, const short* p)
 
 double Dist(const short* a, const short* b)
 {
-    const int dx = a[0] - b[0];
-    const int dy = a[1] - b[1];
+    // 64-bit squares: a difference of 16-bit coordinates reaches 65535.
+    const long long dx = a[0] - b[0];
+    const long long dy = a[1] - b[1];
     return std::sqrt(static_cast<double>(dx * dx + dy * dy));
 }
 
