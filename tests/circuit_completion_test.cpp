@@ -13,24 +13,12 @@
 #include "common/OffsetRetrace.h"
 #include "common/Tables.h"
 #include "kit/headless.h"
+#include "support/CircuitTables.h"
 
 namespace {
 
-struct P {
-    int x, y;
-};
-
-struct Entry {
-    int x, y;
-    char tag;
-    int index;
-    bool operator==(const Entry& o) const { return x == o.x && y == o.y && tag == o.tag && index == o.index; }
-};
-
-std::ostream& operator<<(std::ostream& os, const Entry& e)
-{
-    return os << "(" << e.x << ", " << e.y << ") '" << e.tag << "' " << e.index;
-}
+using circuittest::Entry;
+using circuittest::P;
 
 // Point and tag only, for circuits whose indices the case does not give.
 struct Spot {
@@ -108,13 +96,7 @@ protected:
         }
     }
 
-    std::vector<Entry> Retraced(int last) const
-    {
-        std::vector<Entry> out;
-        for (int k = 0; k <= last; ++k)
-            out.push_back({Z[k][0], Z[k][1], C[k], I[k]});
-        return out;
-    }
+    std::vector<Entry> Retraced(int last) const { return circuittest::Entries(Z, C, I, last); }
 
     std::vector<Spot> Final() const
     {

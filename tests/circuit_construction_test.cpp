@@ -8,24 +8,12 @@
 #include "anticlockwise/CircuitConstruction.h"
 #include "common/CircuitBuild.h"
 #include "common/Tables.h"
+#include "support/CircuitTables.h"
 
 namespace {
 
-struct P {
-    int x, y;
-};
-
-struct Entry {
-    int x, y;
-    char tag;
-    int index;
-    bool operator==(const Entry& o) const { return x == o.x && y == o.y && tag == o.tag && index == o.index; }
-};
-
-std::ostream& operator<<(std::ostream& os, const Entry& e)
-{
-    return os << "(" << e.x << ", " << e.y << ") '" << e.tag << "' " << e.index;
-}
+using circuittest::Entry;
+using circuittest::P;
 
 class CircuitConstruction : public ::testing::Test {
 protected:
@@ -55,13 +43,7 @@ protected:
         }
     }
 
-    std::vector<Entry> Circuit() const
-    {
-        std::vector<Entry> out;
-        for (int k = 0; k <= W && k < kTableSize; ++k)
-            out.push_back({Z[k][0], Z[k][1], C[k], I[k]});
-        return out;
-    }
+    std::vector<Entry> Circuit() const { return circuittest::Entries(Z, C, I, W); }
 
     std::vector<P> Polygon() const
     {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -12,79 +11,14 @@
 #include "anticlockwise/CircuitLists.h"
 #include "common/CleanMultVertDemo.h"
 #include "common/Tables.h"
+#include "support/CircuitTables.h"
 
 namespace {
 
-struct Pt {
-    short x, y;
-    char tag;
-    int index;
-};
-
-// Each table lives in its own 700-entry block, so that the sanitizer sees any
-// read or write outside it.
-struct Circuit {
-    std::unique_ptr<short[][2]> Z{new short[kTableSize][2]};
-    std::unique_ptr<int[]> I{new int[kTableSize]};
-    std::unique_ptr<char[]> C{new char[kTableSize]};
-
-    Circuit()
-    {
-        for (int k = 0; k < kTableSize; ++k) {
-            Z[k][0] = Z[k][1] = -7777;
-            I[k] = -555;
-            C[k] = '?';
-        }
-    }
-    explicit Circuit(const std::vector<Pt>& pts) : Circuit() { Set(pts); }
-    void Set(const std::vector<Pt>& pts)
-    {
-        for (size_t k = 0; k < pts.size(); ++k) {
-            Z[k][0] = pts[k].x;
-            Z[k][1] = pts[k].y;
-            C[k] = pts[k].tag;
-            I[k] = pts[k].index;
-        }
-    }
-    std::vector<Pt> Get(int last) const
-    {
-        std::vector<Pt> out;
-        for (int k = 0; k <= last; ++k)
-            out.push_back({Z[k][0], Z[k][1], C[k], I[k]});
-        return out;
-    }
-    bool Untouched() const
-    {
-        for (int k = 0; k < kTableSize; ++k)
-            if (Z[k][0] != -7777 || Z[k][1] != -7777 || I[k] != -555 || C[k] != '?')
-                return false;
-        return true;
-    }
-};
-
-struct Polygon {
-    std::unique_ptr<short[][2]> P{new short[kTableSize][2]};
-    Polygon()
-    {
-        for (int k = 0; k < kTableSize; ++k)
-            P[k][0] = P[k][1] = -7777;
-    }
-    explicit Polygon(const std::vector<std::pair<short, short>>& pts) : Polygon()
-    {
-        for (size_t k = 0; k < pts.size(); ++k) {
-            P[k][0] = pts[k].first;
-            P[k][1] = pts[k].second;
-        }
-    }
-};
-
-std::string Show(const std::vector<Pt>& pts)
-{
-    std::string s;
-    for (const Pt& p : pts)
-        s += "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")" + p.tag + std::to_string(p.index) + " ";
-    return s;
-}
+using circuittest::Circuit;
+using circuittest::Polygon;
+using circuittest::Pt;
+using circuittest::Show;
 
 #define EXPECT_CIRCUIT(actual, expected) EXPECT_EQ(Show(actual), Show(expected))
 

@@ -11,10 +11,12 @@
 #include "common/Tables.h"
 #include "kit/bgikit.h"
 #include "kit/headless.h"
+#include "support/PointLists.h"
 
 namespace {
 
-using Points = std::vector<std::pair<int, int>>;
+using pointlist::Points;
+using pointlist::Staircase;
 
 constexpr short kUntouched = -777;
 constexpr double kUntouchedSlope = -4242.0;
@@ -40,18 +42,12 @@ void Mark(Tables& t)
 void Load(Tables& t, const Points& chain)
 {
     Mark(t);
-    for (size_t k = 0; k < chain.size(); ++k) {
-        t.WERTEX[k][0] = static_cast<short>(chain[k].first);
-        t.WERTEX[k][1] = static_cast<short>(chain[k].second);
-    }
+    pointlist::Fill(t.WERTEX, chain);
 }
 
 Points Polygon(const Tables& t, int J)
 {
-    Points out;
-    for (int k = 0; k <= J; ++k)
-        out.emplace_back(t.VERTEX[k][0], t.VERTEX[k][1]);
-    return out;
+    return pointlist::List(t.VERTEX, 0, J);
 }
 
 const Points kSquareClockwise = {{120, 120}, {240, 120}, {240, 240}, {120, 240}, {120, 120}};
@@ -244,14 +240,6 @@ TEST_F(Normalisation, SingleEdgeIsDrawnAndGetsOneTableEntry)
 }
 
 // A staircase of 700 corners fills the tables to their last entry.
-Points Staircase(int points)
-{
-    Points chain;
-    for (int k = 0; k < points; ++k)
-        chain.emplace_back(12 * ((k + 1) / 2), 12 * (k / 2));
-    return chain;
-}
-
 TEST_F(Normalisation, FullTablesStayInBounds)
 {
     const Points chain = Staircase(kTableSize);

@@ -12,11 +12,13 @@
 #include "common/Tables.h"
 #include "kit/bgikit.h"
 #include "kit/headless.h"
+#include "support/PointLists.h"
 #include "support/RoadRunner.h"
 
 namespace {
 
-using Points = std::vector<std::pair<int, int>>;
+using pointlist::List;
+using pointlist::Points;
 
 constexpr short kUntouched = -777;
 
@@ -36,20 +38,9 @@ void Load(Tables& t, const Points& polygon)
     for (int k = 0; k < kTableSize; ++k)
         for (int c = 0; c < 2; ++c)
             t.VERTEX[k][c] = t.VERTEX0[k][c] = t.H[k][c] = kUntouched;
-    for (size_t k = 0; k < polygon.size(); ++k) {
-        t.VERTEX[k][0] = static_cast<short>(polygon[k].first);
-        t.VERTEX[k][1] = static_cast<short>(polygon[k].second);
-    }
+    pointlist::Fill(t.VERTEX, polygon);
     for (size_t k = 1; k < polygon.size(); ++k)
         Arena(t.VERTEX, t.XYmin, t.XYmax, t.Slope, static_cast<int>(k), Xconst);
-}
-
-Points List(const short L[][2], int from, int to)
-{
-    Points out;
-    for (int k = from; k <= to; ++k)
-        out.emplace_back(L[k][0], L[k][1]);
-    return out;
 }
 
 struct Case {
@@ -200,10 +191,7 @@ TEST_F(Offset, ClockwiseDrawsNothing)
 TEST_F(Offset, FullTablesStayInBoundsAndEveryEntryIsWritten)
 {
     // A staircase of 700 corners, as an open chain.
-    Points chain;
-    for (int k = 0; k < kTableSize; ++k)
-        chain.emplace_back(12 * ((k + 1) / 2), 12 * (k / 2));
-    Load(t, chain);
+    Load(t, pointlist::Staircase(kTableSize));
     OffsetPolygon(t.VERTEX, t.Slope, t.VERTEX0, t.H, kLastEntry, -12, true);
     for (int k = 0; k <= kLastEntry; ++k)
         EXPECT_NE(t.VERTEX0[k][0], kUntouched) << k;

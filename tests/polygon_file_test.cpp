@@ -1,5 +1,6 @@
 // Reading the polygon file and writing it back.
 #include "common/PolygonFile.h"
+#include "support/OutputCapture.h"
 #include "support/RoadRunner.h"
 
 #include <gtest/gtest.h>
@@ -23,17 +24,6 @@ struct ReadResult {
     std::string out, err;
     short VERTEX[700][2];
 };
-
-std::string Slurp(FILE* f)
-{
-    std::string text;
-    std::rewind(f);
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        text.append(buf, n);
-    return text;
-}
 
 class PolygonFileTest : public ::testing::Test {
 protected:
@@ -65,24 +55,14 @@ protected:
         ReadResult r;
         for (auto& p : r.VERTEX)
             p[0] = p[1] = 7777;
-        FILE* out = std::tmpfile();
-        FILE* err = std::tmpfile();
-        std::fflush(stdout);
-        std::fflush(stderr);
-        const int savedOut = dup(1), savedErr = dup(2);
-        dup2(fileno(out), 1);
-        dup2(fileno(err), 2);
-        ReadPolygonFile("DataPellorin-AR.txt", r.VERTEX, r.J, r.J_ORIG);
-        std::fflush(stdout);
-        std::fflush(stderr);
-        dup2(savedOut, 1);
-        dup2(savedErr, 2);
-        close(savedOut);
-        close(savedErr);
-        r.out = Slurp(out);
-        r.err = Slurp(err);
-        std::fclose(out);
-        std::fclose(err);
+        capture::FlushAll();
+        {
+            capture::Capture out(1), err(2);
+            ReadPolygonFile("DataPellorin-AR.txt", r.VERTEX, r.J, r.J_ORIG);
+            capture::FlushAll();
+            r.err = err.Finish();
+            r.out = out.Finish();
+        }
         for (int k = 0; k <= r.J && k < 700; ++k)
             r.points.emplace_back(r.VERTEX[k][0], r.VERTEX[k][1]);
         return r;

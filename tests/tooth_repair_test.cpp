@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <ostream>
 #include <random>
 #include <string>
@@ -16,73 +15,15 @@
 #include "common/Tables.h"
 #include "kit/bgikit.h"
 #include "kit/headless.h"
+#include "support/CircuitTables.h"
 
 namespace {
 
-constexpr short kPoison = -7777;
-
-struct Pt {
-    short x, y;
-    char tag;
-    int index;
-};
-
-std::string Show(const std::vector<Pt>& pts)
-{
-    std::string s;
-    for (const Pt& p : pts)
-        s += "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")" + p.tag + std::to_string(p.index) + " ";
-    return s;
-}
-
-// Every table in its own 700-entry block, so that the sanitizer sees any read
-// or write outside it; unwritten entries hold a poison value.
-struct Circuit {
-    std::unique_ptr<short[][2]> Z{new short[kTableSize][2]};
-    std::unique_ptr<int[]> I{new int[kTableSize]};
-    std::unique_ptr<char[]> C{new char[kTableSize]};
-
-    Circuit()
-    {
-        for (int k = 0; k < kTableSize; ++k) {
-            Z[k][0] = Z[k][1] = kPoison;
-            I[k] = -555;
-            C[k] = '?';
-        }
-    }
-    void Set(const std::vector<Pt>& pts)
-    {
-        for (size_t k = 0; k < pts.size(); ++k) {
-            Z[k][0] = pts[k].x;
-            Z[k][1] = pts[k].y;
-            C[k] = pts[k].tag;
-            I[k] = pts[k].index;
-        }
-    }
-    std::vector<Pt> Get(int last) const
-    {
-        std::vector<Pt> out;
-        for (int k = 0; k <= last; ++k)
-            out.push_back({Z[k][0], Z[k][1], C[k], I[k]});
-        return out;
-    }
-};
-
-struct Polygon {
-    std::unique_ptr<short[][2]> P{new short[kTableSize][2]};
-    Polygon()
-    {
-        for (int k = 0; k < kTableSize; ++k)
-            P[k][0] = P[k][1] = kPoison;
-    }
-    void Set(const std::vector<std::pair<short, short>>& pts)
-    {
-        for (size_t k = 0; k < pts.size(); ++k) {
-            P[k][0] = pts[k].first;
-            P[k][1] = pts[k].second;
-        }
-    }
-};
+using circuittest::Circuit;
+using circuittest::kPoison;
+using circuittest::Polygon;
+using circuittest::Pt;
+using circuittest::Show;
 
 // The tooth polygon turned back, its offset polygon and its circuit, as the
 // circuit completion hands them to the repair.

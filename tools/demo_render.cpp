@@ -189,8 +189,13 @@ int main(int argc, char** argv)
         }
     }
 
-    if (snapshotAtScriptEnd && kit::ReadsPastScript() > 0)
-        replay::ReplayUntilRead(static_cast<int>(keys.size()) + 1);
+    if (snapshotAtScriptEnd) {
+        if (kit::ReadsPastScript() > 0)
+            replay::ReplayUntilRead(static_cast<int>(keys.size()) + 1);
+        else
+            std::fputs("demo_render: the program ended within the key script; -s writes the final picture\n",
+                       stderr);
+    }
     if (!kit::SavePng(pngPath.c_str())) {
         std::fprintf(stderr, "demo_render: cannot write %s\n", pngPath.c_str());
         return 1;

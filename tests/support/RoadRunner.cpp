@@ -1,4 +1,5 @@
 #include "RoadRunner.h"
+#include "OutputCapture.h"
 
 #include "anticlockwise/RoadAR.h"
 #include "kit/headless.h"
@@ -9,7 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iostream>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -33,56 +33,6 @@ void CopyPoints(PointTable& to, const short from[700][2])
         to[k][0] = from[k][0];
         to[k][1] = from[k][1];
     }
-}
-
-// Sends one standard descriptor into an anonymous file until Finish().
-class Capture {
-public:
-    explicit Capture(int fd) : fd_(fd)
-    {
-        file_ = std::tmpfile();
-        if (!file_)
-            throw std::runtime_error("tmpfile failed");
-        saved_ = dup(fd_);
-        dup2(fileno(file_), fd_);
-    }
-    ~Capture()
-    {
-        if (saved_ >= 0)
-            Restore();
-        if (file_)
-            std::fclose(file_);
-    }
-    std::string Finish()
-    {
-        Restore();
-        std::string text;
-        std::rewind(file_);
-        char buf[4096];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, file_)) > 0)
-            text.append(buf, n);
-        return text;
-    }
-
-private:
-    void Restore()
-    {
-        dup2(saved_, fd_);
-        close(saved_);
-        saved_ = -1;
-    }
-    int fd_;
-    int saved_ = -1;
-    FILE* file_ = nullptr;
-};
-
-void FlushAll()
-{
-    std::cout.flush();
-    std::cerr.flush();
-    std::fflush(stdout);
-    std::fflush(stderr);
 }
 
 }  // namespace
@@ -133,13 +83,13 @@ RoadResult RunRoadAsIs(const std::vector<int>& keys, const std::string& workDir)
     if (chdir(workDir.c_str()) != 0)
         throw std::runtime_error("chdir failed: " + workDir);
 
-    FlushAll();
+    capture::FlushAll();
     {
-        Capture out(1), err(2);
+        capture::Capture out(1), err(2);
         RoadArrays& a = *arrays;
         result.exitCode = RunDemoTavrinAR(a.VERTEX, a.WERTEX, a.XYmin, a.XYmax, a.Slope, a.IndSharedEdge, a.VERTEX0,
                                           a.H, a.Z, a.C, a.I, a.U, a.E, a.K, J, J_ORIG, W, WW);
-        FlushAll();
+        capture::FlushAll();
         result.err = err.Finish();
         result.out = out.Finish();
     }

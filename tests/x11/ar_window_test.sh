@@ -9,9 +9,7 @@ set -u
 PROG=$(realpath "$1")
 EXAMPLE=$(realpath "$(dirname "$0")/../../examples/square/DataPellorin-AR.txt")
 
-x11_workdir
-x11_start_xvfb 1920x1080
-cd "$X11_WORK" || x11_fail "no work directory"
+x11_session 1920x1080
 cp "$EXAMPLE" DataPellorin-AR.txt || x11_fail "no example polygon"
 
 SDL_AUDIODRIVER=dummy "$PROG" >out.txt 2>err.txt &
@@ -30,11 +28,6 @@ until_pixel() {
     done
     x11_fail "pixel ($1,$2) is $(x11_pixel shot.png "$1" "$2") after $4 s, expected $3"
 }
-expect_pixel() {  # x y RRGGBB what
-    local got
-    got=$(x11_pixel shot.png "$1" "$2")
-    [ "$got" = "$3" ] || x11_fail "pixel ($1,$2) is $got, expected $3 ($4)"
-}
 
 # The square's circuit has four segments, so the help line is LIGHTRED; it
 # comes after the 9 s banner, the drawing and the blink.
@@ -46,26 +39,26 @@ for i in $(seq 160); do
     sleep 0.25
 done
 [ $ready = 1 ] || x11_fail "no help line after 40 s"
-expect_pixel 180 120 FFFFFF "polygon, top edge"
-expect_pixel 180 228 8080FF "first circuit segment"
+x11_expect_pixel shot.png 180 120 FFFFFF "polygon, top edge"
+x11_expect_pixel shot.png 180 228 8080FF "first circuit segment"
 
 x11_keys "$W" m || x11_fail "xdotool could not type"
 until_pixel 234 180 FFFFFF 5
-expect_pixel 180 126 FFFFFF "tile along the top edge"
-expect_pixel 126 180 FFFFFF "tile along the left edge"
-expect_pixel 180 234 000000 "the last edge has no tile"
-expect_pixel 180 120 C0C0C0 "tile outline"
+x11_expect_pixel shot.png 180 126 FFFFFF "tile along the top edge"
+x11_expect_pixel shot.png 126 180 FFFFFF "tile along the left edge"
+x11_expect_pixel shot.png 180 234 000000 "the last edge has no tile"
+x11_expect_pixel shot.png 180 120 C0C0C0 "tile outline"
 
 x11_keys "$W" p || x11_fail "xdotool could not type"
 until_pixel 126 228 80FFFF 5
-expect_pixel 234 180 000000 "tiles erased"
-expect_pixel 180 120 000000 "polygon erased"
-expect_pixel 180 228 8080FF "first circuit segment"
+x11_expect_pixel shot.png 234 180 000000 "tiles erased"
+x11_expect_pixel shot.png 180 120 000000 "polygon erased"
+x11_expect_pixel shot.png 180 228 8080FF "first circuit segment"
 
 x11_keys "$W" B || x11_fail "xdotool could not type"
 until_pixel 180 120 FFFFFF 5
-expect_pixel 126 228 000000 "crosses erased"
-expect_pixel 180 228 8080FF "first circuit segment"
+x11_expect_pixel shot.png 126 228 000000 "crosses erased"
+x11_expect_pixel shot.png 180 228 8080FF "first circuit segment"
 
 x11_keys "$W" x || x11_fail "xdotool could not type"
 x11_wait_exit $P 5

@@ -9,6 +9,8 @@
 #                                 1920x1080, depth 24, no window manager),
 #                                 export DISPLAY, set X11_XVFB_PID
 #   x11_stop_xvfb                 stop that Xvfb (also done at exit)
+#   x11_session [WxH]             x11_workdir and x11_start_xvfb, then cd into
+#                                 X11_WORK
 #   x11_track PID                 kill PID at exit if it still runs
 #   x11_find_window [TIMEOUT_S] [PID]
 #                                 print the id of the window captioned
@@ -22,6 +24,8 @@
 #   x11_screenshot W FILE.png     capture window W to FILE.png (plus
 #                                 FILE.png.rgb raw RGB and FILE.png.size)
 #   x11_pixel FILE.png X Y        print the pixel's colour as RRGGBB (upper case)
+#   x11_expect_pixel FILE.png X Y RRGGBB WHAT
+#                                 x11_fail unless the pixel has that colour
 #   x11_count_color FILE.png X Y W H RRGGBB
 #                                 print how many pixels of that rectangle
 #                                 have exactly that colour
@@ -111,6 +115,12 @@ x11_stop_xvfb() {
     fi
 }
 
+x11_session() {
+    x11_workdir
+    x11_start_xvfb "${1:-1920x1080}"
+    cd "$X11_WORK" || x11_fail "no work directory"
+}
+
 x11_find_window() {
     local t=${1:-10} pid=${2:-} i w
     for i in $(seq $((t * 20))); do
@@ -163,6 +173,12 @@ x11_pixel() {
     fi
     od -An -v -tx1 -j $(((y * w + x) * 3)) -N3 "$f.rgb" | tr -d ' \n' | tr a-f A-F
     echo
+}
+
+x11_expect_pixel() {
+    local got
+    got=$(x11_pixel "$1" "$2" "$3")
+    [ "$got" = "$4" ] || x11_fail "pixel ($2,$3) is $got, expected $4 ($5)"
 }
 
 x11_count_color() {

@@ -10,9 +10,7 @@ set -u
 PROBE=$(realpath "$1")
 export X11_CLOSE_HELPER=$(realpath "$2")
 
-x11_workdir
-x11_start_xvfb 1920x1080
-cd "$X11_WORK" || x11_fail "no work directory"
+x11_session 1920x1080
 
 "$PROBE" keys >out.txt 2>err.txt &
 P=$!
@@ -27,22 +25,17 @@ x11_wait_output out.txt 5 5 || x11_fail "keys not seen by getch: $(tr '\n' ' ' <
 sleep 0.3  # the last key's square is drawn after its value is printed
 x11_screenshot "$W" shot.png || x11_fail "no screenshot"
 
-expect_pixel() {  # x y RRGGBB what
-    local got
-    got=$(x11_pixel shot.png "$1" "$2")
-    [ "$got" = "$3" ] || x11_fail "pixel ($1,$2) is $got, expected $3 ($4)"
-}
-expect_pixel 250 200 FFFF00 "yellow fill inside the rectangle"
-expect_pixel 100 100 FF80FF "light magenta rectangle corner"
-expect_pixel 400 250 FF80FF "light magenta rectangle side"
-expect_pixel 700 100 80FF80 "light green line"
-expect_pixel 700 400 80FF80 "thick diagonal line"
-expect_pixel 1400 600 800000 "red fill"
-expect_pixel 50 50 000000 "black background"
-expect_pixel 1850 950 000000 "black background, far corner"
-expect_pixel 115 915 80FFFF "square of the first key"
-expect_pixel 275 915 80FFFF "square of the fifth value (drawn after the last key)"
-expect_pixel 315 915 000000 "no sixth square"
+x11_expect_pixel shot.png 250 200 FFFF00 "yellow fill inside the rectangle"
+x11_expect_pixel shot.png 100 100 FF80FF "light magenta rectangle corner"
+x11_expect_pixel shot.png 400 250 FF80FF "light magenta rectangle side"
+x11_expect_pixel shot.png 700 100 80FF80 "light green line"
+x11_expect_pixel shot.png 700 400 80FF80 "thick diagonal line"
+x11_expect_pixel shot.png 1400 600 800000 "red fill"
+x11_expect_pixel shot.png 50 50 000000 "black background"
+x11_expect_pixel shot.png 1850 950 000000 "black background, far corner"
+x11_expect_pixel shot.png 115 915 80FFFF "square of the first key"
+x11_expect_pixel shot.png 275 915 80FFFF "square of the fifth value (drawn after the last key)"
+x11_expect_pixel shot.png 315 915 000000 "no sixth square"
 white=$(x11_count_color shot.png 100 500 700 42 FFFFFF)
 [ "$white" -gt 200 ] || x11_fail "text shows only $white white pixels"
 

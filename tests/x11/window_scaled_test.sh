@@ -7,9 +7,7 @@ set -u
 PROBE=$(realpath "$1")
 export X11_CLOSE_HELPER=$(realpath "$2")
 
-x11_workdir
-x11_start_xvfb 1280x800
-cd "$X11_WORK" || x11_fail "no work directory"
+x11_session 1280x800
 
 "$PROBE" keys >out.txt 2>err.txt &
 P=$!
@@ -23,16 +21,11 @@ x11_keys "$W" z || x11_fail "xdotool could not type"
 x11_wait_output out.txt 1 5 || x11_fail "key not seen"
 sleep 0.3
 x11_screenshot "$W" shot.png || x11_fail "no screenshot"
-expect_pixel() {  # x y RRGGBB what
-    local got
-    got=$(x11_pixel shot.png "$1" "$2")
-    [ "$got" = "$3" ] || x11_fail "pixel ($1,$2) is $got, expected $3 ($4)"
-}
 # Canvas (250,200) yellow and (1400,600) red land at 0.6737 times those.
-expect_pixel 168 135 FFFF00 "scaled yellow fill"
-expect_pixel 943 404 800000 "scaled red fill"
-expect_pixel 1260 650 000000 "scaled background"
-expect_pixel 20 20 000000 "scaled background"
+x11_expect_pixel shot.png 168 135 FFFF00 "scaled yellow fill"
+x11_expect_pixel shot.png 943 404 800000 "scaled red fill"
+x11_expect_pixel shot.png 1260 650 000000 "scaled background"
+x11_expect_pixel shot.png 20 20 000000 "scaled background"
 # Nothing of the red fill beyond its scaled right edge (1800 * 0.6737 = 1213).
 red_right=$(x11_count_color shot.png 1220 200 60 400 800000)
 [ "$red_right" -eq 0 ] || x11_fail "red fill drawn unscaled ($red_right pixels right of its edge)"
