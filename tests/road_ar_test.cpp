@@ -2,6 +2,7 @@
 // empty-input decisions and the stop of the sound. What the later phases draw
 // is checked by their own tests.
 #include "support/RoadRunner.h"
+#include "support/RoadWorkDir.h"
 
 #include "common/ResultDisplay.h"
 #include "kit/bgikit.h"
@@ -84,16 +85,7 @@ void ExpectStopAtTheEnd(const road::RoadResult& r)
     EXPECT_EQ(kit::CallsNamed("initwindow").size(), 1u);
 }
 
-class RoadTest : public ::testing::Test {
-protected:
-    void SetUp() override { dir_ = road::MakeTempDir(); }
-    void TearDown() override
-    {
-        std::remove((dir_ + "/DataPellorin-AR.txt").c_str());
-        rmdir(dir_.c_str());
-    }
-    std::string dir_;
-};
+class RoadTest : public road::WorkDirTest {};
 
 TEST_F(RoadTest, SquareRunsFromWindowToTheStopOfTheSound)
 {

@@ -9,6 +9,7 @@
 // another number of files; a failure names the seed and the case.
 #include "support/PolygonGenerators.h"
 #include "support/RoadRunner.h"
+#include "support/RoadWorkDir.h"
 
 #include "common/Tables.h"
 #include "kit/headless.h"
@@ -607,16 +608,7 @@ void CheckRun(const Case& c, const road::RoadResult& r)
     }
 }
 
-class RoadFuzz : public ::testing::Test {
-protected:
-    void SetUp() override { dir_ = road::MakeTempDir(); }
-    void TearDown() override
-    {
-        std::remove((dir_ + "/DataPellorin-AR.txt").c_str());
-        rmdir(dir_.c_str());
-    }
-    std::string dir_;
-};
+class RoadFuzz : public road::WorkDirTest {};
 
 TEST_F(RoadFuzz, AnyPolygonFileEndsCleanlyInsideTheTables)
 {
