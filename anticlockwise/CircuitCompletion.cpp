@@ -4,6 +4,8 @@
 #include "../common/OffsetRetrace.h"
 #include "../common/Tables.h"
 
+namespace ar {
+
 void CompleteCircuit(short VERTEX[][2], const short VERTEX0[][2], short H[][2], short Z[][2], int I[], char C[],
                      short U[][2], int K[], char E[], int J, int& W, int WW)
 {
@@ -46,3 +48,5 @@ void ApplyFixedEdit(short U[][2], char E[], int& W)
     }
     W = W - 1;
 }
+
+}  // namespace ar

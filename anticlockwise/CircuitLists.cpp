@@ -4,6 +4,8 @@
 
 #include "../common/Tables.h"
 
+namespace ar {
+
 namespace {
 
 constexpr char kCarriageReturn = 13;
@@ -173,3 +175,5 @@ int KeepTag_f(char t, int J, int W, const short VERTEX0[][2], const short Z[][2]
         CopyEntry(Z, I, C, W, U, K, E, W);
     return 0;
 }
+
+}  // namespace ar

@@ -2,6 +2,8 @@
 // t is a carriage return (13) or J is 0 or less.
 #pragma once
 
+namespace ar {
+
 // Reverses the polygon VERTEX[0..J], the offset polygon VERTEX0[0..J] and the
 // circuit Z, C, I [0..W]; the indices are renumbered so that they name the
 // same vertices of the reversed polygons.
@@ -17,3 +19,5 @@ int CleanMultVert(char t, int J, int W, const short Z[][2], const int I[], const
 // tagged 'f' whether it stays 'f' or becomes 'c'. Xgrid and Ygrid are not used.
 int KeepTag_f(char t, int J, int W, const short VERTEX0[][2], const short Z[][2], const int I[], const char C[],
               short U[][2], int K[], char E[], int Xgrid, int Ygrid);
+
+}  // namespace ar

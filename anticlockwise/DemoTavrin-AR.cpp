@@ -11,6 +11,6 @@ int main()
     static char C[kTableSize], E[kTableSize];
     static int I[kTableSize], K[kTableSize];
     int J = 0, J_ORIG = 0, W = 0, WW = 0;
-    return RunDemoTavrinAR(VERTEX, WERTEX, XYmin, XYmax, Slope, IndSharedEdge, VERTEX0, H, Z, C, I, U, E, K, J, J_ORIG,
-                           W, WW);
+    return ar::RunDemoTavrinAR(VERTEX, WERTEX, XYmin, XYmax, Slope, IndSharedEdge, VERTEX0, H, Z, C, I, U, E, K, J, J_ORIG,
+                               W, WW);
 }

@@ -4,6 +4,8 @@
 
 #include "../common/EdgeChecks.h"
 
+namespace ar {
+
 // Blink times (ms) and redraw windows of this program.
 constexpr int kCheckShowTimeAR = 1000;
 constexpr int kCrossedLastShowTimeAR = 3000;
@@ -22,3 +24,5 @@ int TouchedEdge(const short VERTEX[][2], const short XYmin[][2], const short XYm
                 int IndTouchedEdge[], int J, int i, int IncompEdgeColor, int Xconst);
 int OverlapVertex(const short VERTEX[][2], const short XYmin[][2], const short XYmax[][2], const double Slope[],
                   int IndOverlapVertex[], int J, int i, int IncompEdgeColor, int Xconst);
+
+}  // namespace ar

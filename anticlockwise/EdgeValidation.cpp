@@ -3,6 +3,8 @@
 #include "../common/EdgeValidationLoop.h"
 #include "EdgeChecksAR.h"
 
+namespace ar {
+
 namespace {
 
 const EdgeCheck kChecksAR[4] = {EdgeIntersection, SharedEdge, TouchedEdge, OverlapVertex};
@@ -21,6 +23,8 @@ constexpr int kEraseDelayAR = 21;
 void ValidateEdges(const short VERTEX[][2], short WERTEX[][2], short XYmin[][2], short XYmax[][2], double Slope[],
                    int IndSharedEdge[], int& J)
 {
-    ValidateEdges(VERTEX, WERTEX, XYmin, XYmax, Slope, IndSharedEdge, J, kChecksAR, kDrawDelayVerticalAR,
+    ::ValidateEdges(VERTEX, WERTEX, XYmin, XYmax, Slope, IndSharedEdge, J, kChecksAR, kDrawDelayVerticalAR,
                   kDrawDelayHorizontalAR, kEraseDelayAR, kVerdictAR, kTempAR, false);
 }
+
+}  // namespace ar

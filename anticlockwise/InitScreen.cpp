@@ -3,6 +3,8 @@
 #include "common/Banner.h"
 #include "kit/bgikit.h"
 
+namespace ar {
+
 const char* const kRotationLineAR = " - anticlockwise rotation - \n";
 const char* const kSongLineAR = " Song : Lirenne ( adapted solo version )\n";
 const char* const kDatelineAR = " Linz, December 2026 \n";
@@ -11,3 +13,5 @@ int InitScreen()
 {
     return ShowBanner(LIGHTCYAN, kRotationLineAR, 552, kSongLineAR, 362, kDatelineAR);
 }
+
+}  // namespace ar

@@ -14,6 +14,8 @@
 #include "OffsetPolygon.h"
 #include "ToothRepair.h"
 
+namespace ar {
+
 int RunDemoTavrinAR(short VERTEX[][2], short WERTEX[][2], short XYmin[][2], short XYmax[][2], double Slope[],
                     int IndSharedEdge[], short VERTEX0[][2], short H[][2], short Z[][2], char C[], int I[],
                     short U[][2], char E[], int K[], int& J, int& J_ORIG, int& W, int& WW)
@@ -63,3 +65,5 @@ int RunDemoTavrinAR(short VERTEX[][2], short WERTEX[][2], short XYmin[][2], shor
     PlaySoundA(nullptr, nullptr, 0);
     return 0;
 }
+
+}  // namespace ar

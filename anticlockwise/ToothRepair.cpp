@@ -9,6 +9,8 @@
 #include "../kit/bgikit.h"
 #include "CircuitLists.h"
 
+namespace ar {
+
 namespace {
 
 constexpr char kCarriageReturn = 13;
@@ -255,3 +257,5 @@ int RepairVertex(char t, int J, int Xgrid, int Ygrid, int W, short VERTEX[][2], 
     WW = r;
     return 0;
 }
+
+}  // namespace ar

@@ -1,6 +1,8 @@
 // Repair of the circuit's tooth points.
 #pragma once
 
+namespace ar {
+
 // Cleans the reversed circuit Z, I, C [0..W] (repeats dropped, 'f' tags
 // settled, the result left in Z, I, C) and copies it into U, K, E [0..WW];
 // every point tagged 'c' one grid step from the polygon vertex after its own
@@ -20,3 +22,5 @@ constexpr double kToothRouteNotBuilt = -1.0;
 double Tooth_c(int i, int r, int ToothIndex, int ToothIndexBad, short ToothVertX, short ToothVertY, const int I[],
                const char C[], const short Z[][2], const short VERTEX[][2], const short VERTEX0[][2], int K[],
                char E[], short U[][2], int& WW, double& length, int J);
+
+}  // namespace ar

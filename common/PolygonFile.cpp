@@ -155,24 +155,3 @@ void ReadPolygonFile(const char* name, short VERTEX[][2], int& J, int& J_ORIG)
     J_ORIG = J;
     std::fclose(fin);
 }
-
-int WritePolToFile(const short[][2], const short VERTEX[][2], const short[][2], const short[][2], const char[], int,
-                   int I, int, int)
-{
-    FILE* fout = std::fopen("DataPellorin_AR.txt", "w");
-    if (!fout)
-        return 0;
-    if (I > kLastEntry)
-        I = kLastEntry;  // the table holds no more points
-    std::fprintf(fout, "%d\n", I);
-    for (int i = 0; i <= I; ++i) {
-        std::fprintf(fout, "%d , %d", VERTEX[i][0], VERTEX[i][1]);
-        if (i < I)
-            std::fputs(" , ", fout);
-        if ((i + 1) % 5 == 0)
-            std::fputs("\n", fout);
-    }
-    std::fputs("\n", fout);
-    std::fclose(fout);
-    return 0;
-}

@@ -1,4 +1,4 @@
-// Reading and writing the polygon file.
+// Reading the polygon file.
 #pragma once
 
 // Reads the polygon file `name`: the index J of the last point, then the
@@ -12,9 +12,3 @@
 //    J is the index of the last one read in full (-1 when there is none).
 // A count of 0 or less is no error: J = 0 reads one point, a negative J none.
 void ReadPolygonFile(const char* name, short VERTEX[][2], int& J, int& J_ORIG);
-
-// Writes VERTEX[0..I] to "DataPellorin_AR.txt" in the polygon file's grammar
-// (at most the 700 points of the table); the other tables are not used.
-// Returns 0, also when the file cannot be opened (then nothing is written).
-int WritePolToFile(const short VERTEX_ORIG[][2], const short VERTEX[][2], const short VERTEX0[][2],
-                   const short U[][2], const char E[], int J_ORIG, int I, int J, int K);

@@ -23,12 +23,12 @@ TEST(BannerTest, DrawsSixLinesWaitsErasesThemInBlackAndWaits)
     kit::HeadlessReset();
     initwindow(1900, 1000, "Windows BGI", 0, 0, false, true);
     kit::ClearCalls();
-    EXPECT_EQ(InitScreen(), 0);
+    EXPECT_EQ(ar::InitScreen(), 0);
 
     const std::string title = " Tavrin \n";
     const std::string rotation = " - anticlockwise rotation - \n";
     const std::string song = " Song : Lirenne ( adapted solo version )\n";
-    const std::string author = kBannerAuthorCredit, performer = kBannerPerformerCredit, date = kDatelineAR;
+    const std::string author = kBannerAuthorCredit, performer = kBannerPerformerCredit, date = ar::kDatelineAR;
     const std::vector<Expected> expected = {
         {"setcolor", {LIGHTCYAN}, "", 0},
         {"settextstyle", {6, 0, 5}, "", 0},
@@ -78,8 +78,8 @@ TEST(BannerTest, OurOwnLinesAreShortAndFitTheWindow)
     EXPECT_LE(572 + kit::TextWidth(kBannerAuthorCredit), 1900);
     EXPECT_LE(162 + kit::TextWidth(kBannerPerformerCredit), 1900);
     settextstyle(6, 0, 4);
-    EXPECT_LE(1262 + kit::TextWidth(kDatelineAR), 1900);
-    for (const char* line : {kBannerAuthorCredit, kBannerPerformerCredit, kDatelineAR}) {
+    EXPECT_LE(1262 + kit::TextWidth(ar::kDatelineAR), 1900);
+    for (const char* line : {kBannerAuthorCredit, kBannerPerformerCredit, ar::kDatelineAR}) {
         ASSERT_GT(std::string(line).size(), 3u);
         EXPECT_EQ(std::string(line).back(), '\n') << "like the other banner lines";
     }
@@ -98,7 +98,7 @@ TEST(BannerTest, DrawnTextIsVisibleBeforeTheErasing)
     outtextxy(162, 442, kBannerPerformerCredit);
     setcolor(WHITE);
     settextstyle(6, 0, 4);
-    outtextxy(1262, 912, kDatelineAR);
+    outtextxy(1262, 912, ar::kDatelineAR);
     EXPECT_GT(kit::CountPixels(LIGHTCYAN), 0);
     EXPECT_GT(kit::CountPixels(LIGHTRED), 0);
     EXPECT_GT(kit::CountPixels(WHITE), 0);
@@ -109,7 +109,7 @@ TEST(BannerTest, ReadsNoKey)
     kit::HeadlessReset();
     kit::SetKeyScript("b");
     initwindow(1900, 1000, "Windows BGI", 0, 0, false, true);
-    InitScreen();
+    ar::InitScreen();
     EXPECT_TRUE(kit::CallsNamed("getch").empty());
     EXPECT_EQ(kit::KeysLeft(), 1);
 }

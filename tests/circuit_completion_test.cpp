@@ -109,10 +109,10 @@ protected:
     // Raw circuit, reversal, tooth repair and completion, as the road runs them.
     void RunChain()
     {
-        BuildCircuit(VERTEX, VERTEX0, H, Z, C, I, J, W);
-        BackwardTransform('a', J, W, VERTEX, VERTEX0, Z, I, C);
-        RepairVertex('a', J, Xgrid, Ygrid, W, VERTEX, VERTEX0, Z, I, C, U, K, E, WW);
-        CompleteCircuit(VERTEX, VERTEX0, H, Z, I, C, U, K, E, J, W, WW);
+        ar::BuildCircuit(VERTEX, VERTEX0, H, Z, C, I, J, W);
+        ar::BackwardTransform('a', J, W, VERTEX, VERTEX0, Z, I, C);
+        ar::RepairVertex('a', J, Xgrid, Ygrid, W, VERTEX, VERTEX0, Z, I, C, U, K, E, WW);
+        ar::CompleteCircuit(VERTEX, VERTEX0, H, Z, I, C, U, K, E, J, W, WW);
     }
 };
 
@@ -174,7 +174,7 @@ TEST_F(Completion, CircuitWithoutRightTurnsIsOnlyMerged)
                   {132, 132, 'r', 2},
                   {132, 228, 'r', 3},
                   {228, 228, 'r', 4}});
-    CompleteCircuit(VERTEX, VERTEX0, H, Z, I, C, U, K, E, J, W, WW);
+    ar::CompleteCircuit(VERTEX, VERTEX0, H, Z, I, C, U, K, E, J, W, WW);
     EXPECT_EQ(Final(), (std::vector<Spot>{
                            {228, 228, 'b'}, {228, 132, 'r'}, {132, 132, 'r'}, {132, 228, 'r'}, {228, 228, 'r'}}));
     // The polygon is turned back.
@@ -189,7 +189,7 @@ TEST_F(Completion, EmptyPolygonLeavesEverythingAlone)
     LoadPolygon({{5, 6}});
     LoadCircuitU({{1, 2, 'r', 0}, {3, 4, 'b', 1}, {5, 6, 'b', 2}});
     W = -5;
-    CompleteCircuit(VERTEX, VERTEX0, H, Z, I, C, U, K, E, 0, W, WW);
+    ar::CompleteCircuit(VERTEX, VERTEX0, H, Z, I, C, U, K, E, 0, W, WW);
     EXPECT_EQ(W, -5);
     EXPECT_EQ(VERTEX[0][0], 5);
     EXPECT_EQ(VERTEX[0][1], 6);
@@ -230,7 +230,7 @@ TEST_F(Completion, ToothPolygonEndToEnd)
     EXPECT_TRUE(kit::CallsNamed("getch").empty());
 
     // The fixed edit leaves a circuit this short alone.
-    ApplyFixedEdit(U, E, W);
+    ar::ApplyFixedEdit(U, E, W);
     EXPECT_EQ(W, 7);
 }
 
@@ -265,7 +265,7 @@ TEST_F(Completion, CombWithTwentyFiveTeeth)
                                  {916, 288, 'c'},
                                  {928, 300, 'b'}}));
 
-    ApplyFixedEdit(U, E, W);
+    ar::ApplyFixedEdit(U, E, W);
     EXPECT_EQ(W, 77);
     std::vector<Spot> edited = Final();
     std::vector<Spot> expected = got;
@@ -290,7 +290,7 @@ TEST_F(Completion, FixedEditByCircuitSize)
             E[k] = static_cast<char>('a' + k % 26);
         }
         W = s.W;
-        ApplyFixedEdit(U, E, W);
+        ar::ApplyFixedEdit(U, E, W);
         EXPECT_EQ(W, s.after);
         // Points before 68 never change.
         for (int k = 0; k < 68 && k <= W; ++k) {

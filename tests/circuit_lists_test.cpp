@@ -27,7 +27,7 @@ TEST(CleanMultVert, RepeatCarriesItsToothTagOntoTheKeptPoint)
     Circuit in({{100, 100, 'r', 0}, {100, 112, 'b', 3}, {100, 112, 'c', 7}, {112, 112, 'r', 4}});
     Circuit out;
     int WW = -99;
-    CleanMultVert('a', 8, 3, in.Z.get(), in.I.get(), in.C.get(), out.Z.get(), out.I.get(), out.C.get(), WW);
+    ar::CleanMultVert('a', 8, 3, in.Z.get(), in.I.get(), in.C.get(), out.Z.get(), out.I.get(), out.C.get(), WW);
     EXPECT_EQ(WW, 2);
     EXPECT_CIRCUIT(out.Get(2), (std::vector<Pt>{{100, 100, 'r', 0}, {100, 112, 'c', 7}, {112, 112, 'r', 4}}));
 }
@@ -37,7 +37,7 @@ TEST(CleanMultVert, RepeatWithAPlainTagLeavesTheKeptPointAlone)
     Circuit in({{100, 100, 'r', 0}, {100, 112, 'b', 3}, {100, 112, 'r', 7}, {112, 112, 'r', 4}});
     Circuit out;
     int WW = -99;
-    CleanMultVert('a', 8, 3, in.Z.get(), in.I.get(), in.C.get(), out.Z.get(), out.I.get(), out.C.get(), WW);
+    ar::CleanMultVert('a', 8, 3, in.Z.get(), in.I.get(), in.C.get(), out.Z.get(), out.I.get(), out.C.get(), WW);
     EXPECT_EQ(WW, 2);
     EXPECT_CIRCUIT(out.Get(2), (std::vector<Pt>{{100, 100, 'r', 0}, {100, 112, 'b', 3}, {112, 112, 'r', 4}}));
 }
@@ -47,7 +47,7 @@ TEST(CleanMultVert, KeepsEntryOneEvenWhenItRepeatsEntryZeroAndOnlyAdjacentRepeat
     Circuit in({{100, 100, 'r', 0}, {100, 100, 'b', 1}, {100, 100, 'f', 2}, {112, 100, 'r', 3}, {100, 100, 'b', 4}});
     Circuit out;
     int WW = -99;
-    CleanMultVert('a', 8, 4, in.Z.get(), in.I.get(), in.C.get(), out.Z.get(), out.I.get(), out.C.get(), WW);
+    ar::CleanMultVert('a', 8, 4, in.Z.get(), in.I.get(), in.C.get(), out.Z.get(), out.I.get(), out.C.get(), WW);
     EXPECT_EQ(WW, 3);
     EXPECT_CIRCUIT(out.Get(3), (std::vector<Pt>{{100, 100, 'r', 0}, {100, 100, 'f', 2}, {112, 100, 'r', 3},
                                                 {100, 100, 'b', 4}}));
@@ -89,7 +89,7 @@ TEST(BackwardTransform, ReversesPolygonsAndCircuitAndRenumbersIndices)
     c.I[0] = 0;
     c.I[1] = 1;
     c.I[2] = -1;
-    BackwardTransform('a', 4, 2, vertex.P.get(), vertex0.P.get(), c.Z.get(), c.I.get(), c.C.get());
+    ar::BackwardTransform('a', 4, 2, vertex.P.get(), vertex0.P.get(), c.Z.get(), c.I.get(), c.C.get());
 
     EXPECT_CIRCUIT(c.Get(2), (std::vector<Pt>{{132, 132, 'f', -1}, {228, 132, 'b', 3}, {228, 228, 'r', 4}}));
     EXPECT_EQ(vertex.P[0][0], 240);
@@ -108,7 +108,7 @@ TEST(BackwardTransform, NegativeCircuitIndexLeavesTheCircuitAlone)
     Polygon vertex({{240, 240}, {240, 120}, {120, 240}});
     Polygon vertex0({{228, 228}, {228, 132}, {132, 228}});
     Circuit c;
-    BackwardTransform('a', 2, -1, vertex.P.get(), vertex0.P.get(), c.Z.get(), c.I.get(), c.C.get());
+    ar::BackwardTransform('a', 2, -1, vertex.P.get(), vertex0.P.get(), c.Z.get(), c.I.get(), c.C.get());
     EXPECT_TRUE(c.Untouched());
     EXPECT_EQ(vertex.P[0][1], 240);
     EXPECT_EQ(vertex.P[2][0], 240);
@@ -127,15 +127,15 @@ TEST_P(ListRoutinesIdle, WriteNothing)
     Polygon vertex0({{11, 12}, {13, 14}, {15, 16}, {17, 18}});
     Circuit in(pts), out;
 
-    BackwardTransform(t, J, 3, vertex.P.get(), vertex0.P.get(), in.Z.get(), in.I.get(), in.C.get());
+    ar::BackwardTransform(t, J, 3, vertex.P.get(), vertex0.P.get(), in.Z.get(), in.I.get(), in.C.get());
     EXPECT_CIRCUIT(in.Get(3), pts);
     EXPECT_EQ(vertex.P[0][0], 1);
     EXPECT_EQ(vertex0.P[0][0], 11);
 
     int WW = -99;
-    CleanMultVert(t, J, 3, in.Z.get(), in.I.get(), in.C.get(), out.Z.get(), out.I.get(), out.C.get(), WW);
+    ar::CleanMultVert(t, J, 3, in.Z.get(), in.I.get(), in.C.get(), out.Z.get(), out.I.get(), out.C.get(), WW);
     EXPECT_EQ(WW, -99);
-    KeepTag_f(t, J, 3, vertex0.P.get(), in.Z.get(), in.I.get(), in.C.get(), out.Z.get(), out.I.get(), out.C.get(),
+    ar::KeepTag_f(t, J, 3, vertex0.P.get(), in.Z.get(), in.I.get(), in.C.get(), out.Z.get(), out.I.get(), out.C.get(),
               12, 12);
     EXPECT_TRUE(out.Untouched());
 }
@@ -171,7 +171,7 @@ TEST_P(KeepTag, SettlesTheToothTag)
     vertex0.P[c.Q.index + 4][0] = c.tipX;
     vertex0.P[c.Q.index + 4][1] = c.tipY;
     Circuit in({c.P, c.Q, c.R}), out;
-    KeepTag_f('a', 12, 2, vertex0.P.get(), in.Z.get(), in.I.get(), in.C.get(), out.Z.get(), out.I.get(),
+    ar::KeepTag_f('a', 12, 2, vertex0.P.get(), in.Z.get(), in.I.get(), in.C.get(), out.Z.get(), out.I.get(),
               out.C.get(), 12, 12);
     EXPECT_CIRCUIT(out.Get(2), (std::vector<Pt>{c.P, {c.Q.x, c.Q.y, c.tag, c.index}, c.R}));
 }
@@ -200,7 +200,7 @@ TEST(KeepTag, OnlyToothPointsAndNeitherEndAreSettled)
 {
     Polygon vertex0;
     Circuit in({{100, 112, 'f', 0}, {100, 100, 'c', 1}, {112, 112, 'r', 2}, {200, 200, 'f', 3}}), out;
-    KeepTag_f('a', 5, 3, vertex0.P.get(), in.Z.get(), in.I.get(), in.C.get(), out.Z.get(), out.I.get(),
+    ar::KeepTag_f('a', 5, 3, vertex0.P.get(), in.Z.get(), in.I.get(), in.C.get(), out.Z.get(), out.I.get(),
               out.C.get(), 12, 12);
     EXPECT_CIRCUIT(out.Get(3), in.Get(3));
     EXPECT_EQ(out.Z[4][0], -7777);
@@ -217,7 +217,7 @@ TEST(ListGuards, TipPastTheOffsetPolygonNeverMatches)
         vertex0.P[k][1] = 112;
     }
     Circuit in({{100, 100, 'r', 0}, {100, 112, 'f', 5}, {100, 124, 'b', 6}}), out;
-    KeepTag_f('a', 6, 2, vertex0.P.get(), in.Z.get(), in.I.get(), in.C.get(), out.Z.get(), out.I.get(),
+    ar::KeepTag_f('a', 6, 2, vertex0.P.get(), in.Z.get(), in.I.get(), in.C.get(), out.Z.get(), out.I.get(),
               out.C.get(), 12, 12);
     EXPECT_EQ(out.C[1], 'f');
     EXPECT_EQ(out.I[1], 5);
@@ -225,7 +225,7 @@ TEST(ListGuards, TipPastTheOffsetPolygonNeverMatches)
     // A tip index at the table's very end or below its start.
     for (int index : {kLastEntry - 3, kLastEntry, -5}) {
         in.I[1] = index;
-        KeepTag_f('a', kLastEntry, 2, vertex0.P.get(), in.Z.get(), in.I.get(), in.C.get(), out.Z.get(),
+        ar::KeepTag_f('a', kLastEntry, 2, vertex0.P.get(), in.Z.get(), in.I.get(), in.C.get(), out.Z.get(),
                   out.I.get(), out.C.get(), 12, 12);
         const bool inside = index + 4 >= 0 && index + 4 <= kLastEntry;
         EXPECT_EQ(out.C[1], inside ? 'c' : 'f') << index;
@@ -237,7 +237,7 @@ TEST(ListGuards, ShortCircuitsCopyOnlyWhatExists)
 {
     Circuit in({{100, 100, 'r', 0}}), out;
     int WW = -99;
-    CleanMultVert('a', 4, 0, in.Z.get(), in.I.get(), in.C.get(), out.Z.get(), out.I.get(), out.C.get(), WW);
+    ar::CleanMultVert('a', 4, 0, in.Z.get(), in.I.get(), in.C.get(), out.Z.get(), out.I.get(), out.C.get(), WW);
     EXPECT_EQ(WW, 0);
     EXPECT_CIRCUIT(out.Get(0), in.Get(0));
     EXPECT_EQ(out.Z[1][0], -7777);
@@ -248,13 +248,13 @@ TEST(ListGuards, ShortCircuitsCopyOnlyWhatExists)
     EXPECT_EQ(out2.Z[1][0], -7777);
 
     Circuit out3;
-    CleanMultVert('a', 4, -1, in.Z.get(), in.I.get(), in.C.get(), out3.Z.get(), out3.I.get(), out3.C.get(), WW);
+    ar::CleanMultVert('a', 4, -1, in.Z.get(), in.I.get(), in.C.get(), out3.Z.get(), out3.I.get(), out3.C.get(), WW);
     EXPECT_EQ(WW, -1);
     EXPECT_TRUE(out3.Untouched());
     CleanMultVertDemo(-1, in.Z.get(), in.I.get(), in.C.get(), out3.Z.get(), out3.I.get(), out3.C.get(), WW);
     EXPECT_EQ(WW, -1);
     EXPECT_TRUE(out3.Untouched());
-    KeepTag_f('a', 4, -1, out3.Z.get(), in.Z.get(), in.I.get(), in.C.get(), out3.Z.get(), out3.I.get(),
+    ar::KeepTag_f('a', 4, -1, out3.Z.get(), in.Z.get(), in.I.get(), in.C.get(), out3.Z.get(), out3.I.get(),
               out3.C.get(), 12, 12);
     EXPECT_TRUE(out3.Untouched());
 }
@@ -271,7 +271,7 @@ TEST(ListGuards, LastIndexPastTheTablesIsCutWithOneLine)
     }
     int WW = -99;
     testing::internal::CaptureStderr();
-    CleanMultVert('a', 10, 900, in.Z.get(), in.I.get(), in.C.get(), out.Z.get(), out.I.get(), out.C.get(), WW);
+    ar::CleanMultVert('a', 10, 900, in.Z.get(), in.I.get(), in.C.get(), out.Z.get(), out.I.get(), out.C.get(), WW);
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(WW, kLastEntry);
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
@@ -284,7 +284,7 @@ TEST(ListGuards, LastIndexPastTheTablesIsCutWithOneLine)
 
     Polygon vertex, vertex0;
     testing::internal::CaptureStderr();
-    BackwardTransform('a', 800, 800, vertex.P.get(), vertex0.P.get(), in.Z.get(), in.I.get(), in.C.get());
+    ar::BackwardTransform('a', 800, 800, vertex.P.get(), vertex0.P.get(), in.Z.get(), in.I.get(), in.C.get());
     err = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(err.empty());
     EXPECT_EQ(in.Z[0][0], 12 * 350);  // old entry 699 now first

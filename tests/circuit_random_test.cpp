@@ -58,12 +58,12 @@ Outcome RunChain(const std::vector<Pt>& chain)
         WERTEX[k][0] = static_cast<short>(chain[k].first);
         WERTEX[k][1] = static_cast<short>(chain[k].second);
     }
-    NormaliseAndOrient(VERTEX, WERTEX, XYmin, XYmax, Slope, J, true);
-    BuildOffsetPolygon(VERTEX, Slope, VERTEX0, H, J);
+    ar::NormaliseAndOrient(VERTEX, WERTEX, XYmin, XYmax, Slope, J, true);
+    ar::BuildOffsetPolygon(VERTEX, Slope, VERTEX0, H, J);
     o.J = J;
     int W = -1, WW = -1;
     if (J >= 1) {
-        BuildCircuit(VERTEX, VERTEX0, H, Z, C, I, J, W);
+        ar::BuildCircuit(VERTEX, VERTEX0, H, Z, C, I, J, W);
         o.rawW = W;
         if (W >= 0 && W <= kLastEntry) {
             o.rawEndsAtStart = Z[W][0] == VERTEX0[0][0] && Z[W][1] == VERTEX0[0][1];
@@ -72,16 +72,16 @@ Outcome RunChain(const std::vector<Pt>& chain)
                     ++o.badRawIndex;
         }
     }
-    BackwardTransform('a', J, W, VERTEX, VERTEX0, Z, I, C);
-    RepairVertex('a', J, Xgrid, Ygrid, W, VERTEX, VERTEX0, Z, I, C, U, K, E, WW);
+    ar::BackwardTransform('a', J, W, VERTEX, VERTEX0, Z, I, C);
+    ar::RepairVertex('a', J, Xgrid, Ygrid, W, VERTEX, VERTEX0, Z, I, C, U, K, E, WW);
     o.WW = WW;
-    CompleteCircuit(VERTEX, VERTEX0, H, Z, I, C, U, K, E, J, W, WW);
+    ar::CompleteCircuit(VERTEX, VERTEX0, H, Z, I, C, U, K, E, J, W, WW);
     o.W = W;
     if (J >= 1 && W >= 0 && W <= kLastEntry) {
         for (int k = 0; k <= W; ++k)
             if (K[k] < -1 || K[k] > kLastEntry)
                 ++o.badFinalIndex;
-        ApplyFixedEdit(U, E, W);
+        ar::ApplyFixedEdit(U, E, W);
         o.editedW = W;
     }
     return o;

@@ -20,10 +20,10 @@ const char* const kName[4] = {"EdgeIntersection", "SharedEdge", "TouchedEdge", "
 int RunAR(Check c, Polygon& p, int i)
 {
     switch (c) {
-    case kEI: return EdgeIntersection(p.VERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, p.J, i, kColour[c], Xconst);
-    case kSE: return SharedEdge(p.VERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, p.J, i, kColour[c], Xconst);
-    case kTE: return TouchedEdge(p.VERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, p.J, i, kColour[c], Xconst);
-    default: return OverlapVertex(p.VERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, p.J, i, kColour[c], Xconst);
+    case kEI: return ar::EdgeIntersection(p.VERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, p.J, i, kColour[c], Xconst);
+    case kSE: return ar::SharedEdge(p.VERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, p.J, i, kColour[c], Xconst);
+    case kTE: return ar::TouchedEdge(p.VERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, p.J, i, kColour[c], Xconst);
+    default: return ar::OverlapVertex(p.VERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, p.J, i, kColour[c], Xconst);
     }
 }
 

@@ -28,7 +28,7 @@ protected:
             p.VERTEX[k][1] = static_cast<short>(pts[k].second);
         }
         int J = p.J;
-        ValidateEdges(p.VERTEX, WERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, J);
+        ar::ValidateEdges(p.VERTEX, WERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, J);
         return J;
     }
 
@@ -292,7 +292,7 @@ TEST_F(EdgeValidation, VerdictOfEachRejectionDecidesTheChainRedraw)
 // points before the rejected edge's end point.
 TEST_F(EdgeValidation, InputPolylineRedrawGoesBackTwentyNineInputPoints)
 {
-    const EdgeCheck checks[4] = {EdgeIntersection, SharedEdge, TouchedEdge, OverlapVertex};
+    const EdgeCheck checks[4] = {ar::EdgeIntersection, ar::SharedEdge, ar::TouchedEdge, ar::OverlapVertex};
     const char verdict[4][2] = {{'n', 'n'}, {'y', 'y'}, {'n', 'n'}, {'n', 'n'}};
     const int temp[4][2] = {{0, 0}, {29, 29}, {0, 0}, {0, 0}};
     const Points pts = Staircase();  // the edge into point 40 runs back over edge 39
@@ -346,10 +346,10 @@ TEST_F(EdgeValidation, IndexBeyondTheTablesIsCutToTheLastEntry)
         p.VERTEX[k][1] = static_cast<short>(2 * k);
     }
     int J = 900;
-    ValidateEdges(p.VERTEX, WERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, J);
+    ar::ValidateEdges(p.VERTEX, WERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, J);
     EXPECT_EQ(J, 0);  // every edge oblique
     J = -3;
-    ValidateEdges(p.VERTEX, WERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, J);
+    ar::ValidateEdges(p.VERTEX, WERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, J);
     EXPECT_EQ(J, 0);
 }
 

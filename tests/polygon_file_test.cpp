@@ -1,4 +1,5 @@
 // Reading the polygon file and writing it back.
+#include "anticlockwise/PolygonDump.h"
 #include "common/PolygonFile.h"
 #include "support/OutputCapture.h"
 #include "support/RoadRunner.h"
@@ -269,7 +270,7 @@ void Write(const std::vector<Point>& points, int I)
         VERTEX[k][0] = static_cast<short>(points[k].first);
         VERTEX[k][1] = static_cast<short>(points[k].second);
     }
-    EXPECT_EQ(WritePolToFile(unused, VERTEX, unused, unused, E, 11, I, 22, 33), 0);
+    EXPECT_EQ(ar::WritePolToFile(unused, VERTEX, unused, unused, E, 11, I, 22, 33), 0);
 }
 
 TEST_F(PolygonFileTest, WriterPutsFivePairsToALine)

@@ -56,7 +56,7 @@ struct ToothCase {
     int Run(char t = 'a')
     {
         int WW = -99;
-        RepairVertex(t, J, 12, 12, W, vertex.P.get(), vertex0.P.get(), in.Z.get(), in.I.get(), in.C.get(),
+        ar::RepairVertex(t, J, 12, 12, W, vertex.P.get(), vertex0.P.get(), in.Z.get(), in.I.get(), in.C.get(),
                      out.Z.get(), out.I.get(), out.C.get(), WW);
         return WW;
     }
@@ -107,7 +107,7 @@ TEST_F(ToothRepair, BothRoutesThroughTheToothMeasureTheSame)
 
     int WW = 0;
     double length = 0.0;
-    EXPECT_EQ(Tooth_c(3, 3, 4, 5, 212, 72, c.in.I.get(), c.in.C.get(), c.in.Z.get(), c.vertex.P.get(),
+    EXPECT_EQ(ar::Tooth_c(3, 3, 4, 5, 212, 72, c.in.I.get(), c.in.C.get(), c.in.Z.get(), c.vertex.P.get(),
                       c.vertex0.P.get(), c.out.I.get(), c.out.C.get(), c.out.Z.get(), WW, length, c.J),
               0.0);
     EXPECT_EQ(WW, 5);
@@ -117,7 +117,7 @@ TEST_F(ToothRepair, BothRoutesThroughTheToothMeasureTheSame)
 
     WW = 0;
     length = 0.0;
-    Tooth_c(3, 3, 5, 4, 200, 72, c.in.I.get(), c.in.C.get(), c.in.Z.get(), c.vertex.P.get(), c.vertex0.P.get(),
+    ar::Tooth_c(3, 3, 5, 4, 200, 72, c.in.I.get(), c.in.C.get(), c.in.Z.get(), c.vertex.P.get(), c.vertex0.P.get(),
             c.out.I.get(), c.out.C.get(), c.out.Z.get(), WW, length, c.J);
     EXPECT_EQ(WW, 5);
     EXPECT_EQ(length, expected);
@@ -137,7 +137,7 @@ TEST_F(ToothRepair, RouteEndingAtAToothPointHandsBackTheToothPoint)
     c.in.C[5] = 'c';  // the route's end is a tooth point itself
     int WW = 0;
     double length = 0.0;
-    Tooth_c(3, 3, 4, 5, 212, 72, c.in.I.get(), c.in.C.get(), c.in.Z.get(), c.vertex.P.get(), c.vertex0.P.get(),
+    ar::Tooth_c(3, 3, 4, 5, 212, 72, c.in.I.get(), c.in.C.get(), c.in.Z.get(), c.vertex.P.get(), c.vertex0.P.get(),
             c.out.I.get(), c.out.C.get(), c.out.Z.get(), WW, length, c.J);
     EXPECT_EQ(WW, 4);
     EXPECT_EQ(length, 28.0 + std::sqrt(928.0));  // the second leg still counts
@@ -156,7 +156,7 @@ TEST_F(ToothRepair, ToothPointInLineWithTheFirstPointIsLinkedDirectly)
     c.out.Z[0][0] = 205;  // T = (205, 72) has the first point's x
     int WW = 0;
     double length = 0.0;
-    Tooth_c(3, 3, 4, 5, 205, 72, c.in.I.get(), c.in.C.get(), c.in.Z.get(), c.vertex.P.get(), c.vertex0.P.get(),
+    ar::Tooth_c(3, 3, 4, 5, 205, 72, c.in.I.get(), c.in.C.get(), c.in.Z.get(), c.vertex.P.get(), c.vertex0.P.get(),
             c.out.I.get(), c.out.C.get(), c.out.Z.get(), WW, length, c.J);
     // (200, 100) -> (205, 72) diagonal, then on to (212, 100) by the walks.
     EXPECT_EQ(c.out.Z[4][0], 205);
@@ -181,7 +181,7 @@ TEST_F(ToothRepair, RouteAcrossTheWholeCoordinateRangeMeasuresItsTrueLength)
     c.in.C[2] = 'b';
     int WW = 0;
     double length = 0.0;
-    Tooth_c(0, 0, 4, 5, 30000, 0, c.in.I.get(), c.in.C.get(), c.in.Z.get(), c.vertex.P.get(), c.vertex0.P.get(),
+    ar::Tooth_c(0, 0, 4, 5, 30000, 0, c.in.I.get(), c.in.C.get(), c.in.Z.get(), c.vertex.P.get(), c.vertex0.P.get(),
             c.out.I.get(), c.out.C.get(), c.out.Z.get(), WW, length, c.J);
     EXPECT_EQ(WW, 2);
     EXPECT_EQ(length, 60012.0);

@@ -174,7 +174,7 @@ int main(int argc, char** argv)
 
     kit::HeadlessReset();
     kit::SetKeyScript(keys);
-    const int rc = RunDemoTavrinAR(VERTEX, WERTEX, XYmin, XYmax, Slope, IndSharedEdge, VERTEX0, H, Z, C, I, U, E, K,
+    const int rc = ar::RunDemoTavrinAR(VERTEX, WERTEX, XYmin, XYmax, Slope, IndSharedEdge, VERTEX0, H, Z, C, I, U, E, K,
                                    J, J_ORIG, W, WW);
     std::fflush(stdout);
 

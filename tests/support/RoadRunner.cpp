@@ -87,7 +87,7 @@ RoadResult RunRoadAsIs(const std::vector<int>& keys, const std::string& workDir)
     {
         capture::Capture out(1), err(2);
         RoadArrays& a = *arrays;
-        result.exitCode = RunDemoTavrinAR(a.VERTEX, a.WERTEX, a.XYmin, a.XYmax, a.Slope, a.IndSharedEdge, a.VERTEX0,
+        result.exitCode = ar::RunDemoTavrinAR(a.VERTEX, a.WERTEX, a.XYmin, a.XYmax, a.Slope, a.IndSharedEdge, a.VERTEX0,
                                           a.H, a.Z, a.C, a.I, a.U, a.E, a.K, J, J_ORIG, W, WW);
         capture::FlushAll();
         result.err = err.Finish();
