@@ -33,25 +33,50 @@ void Copy(short* to, const short* from)
     to[1] = from[1];
 }
 
-// Entry n is about to be written: false, and the run marked full, when it
-// lies past the tables' last entry.
-bool Room(int n, bool& full)
+// The circuit while it is built: its tables, the index of its last point,
+// the pass it is in, and whether it has run out of table entries.
+struct Build {
+    const short (*VERTEX)[2];
+    const short (*VERTEX0)[2];
+    int J;
+    short (*Z)[2];
+    char* C;
+    int* I;
+    short (*H)[2];  // companion point of each circuit point
+    int j;          // last circuit point
+    int q;          // polygon vertex the pass starts from
+    int taken;      // offset vertex most recently taken into a companion point
+    bool full;
+};
+
+void Put(Build& b, int n, const short* p, char tag, int index, const short* companion)
 {
-    if (n <= kLastEntry)
-        return true;
-    if (!full)
-        std::fputs("circuit needs more than 700 points: cut at entry 699\n", stderr);
-    full = true;
-    return false;
+    Copy(b.Z[n], p);
+    b.C[n] = tag;
+    b.I[n] = index;
+    Copy(b.H[n], companion);
 }
 
-void Put(short Z[][2], char C[], int I[], short H[][2], int n, const short* p, char tag, int index,
-         const short* companion)
+// Appends a point after the last one; false, with the construction marked
+// full (one line on stderr the first time), when that would go past the
+// tables' last entry.
+bool Append(Build& b, const short* p, char tag, int index, const short* companion)
 {
-    Copy(Z[n], p);
-    C[n] = tag;
-    I[n] = index;
-    Copy(H[n], companion);
+    if (b.j + 1 > kLastEntry) {
+        if (!b.full)
+            std::fputs("circuit needs more than 700 points: cut at entry 699\n", stderr);
+        b.full = true;
+        return false;
+    }
+    ++b.j;
+    Put(b, b.j, p, tag, index, companion);
+    return true;
+}
+
+// A border point: polygon vertex k with its offset vertex as companion.
+bool AppendVertex(Build& b, int k)
+{
+    return Append(b, b.VERTEX[k], 'b', k, b.VERTEX0[k]);
 }
 
 // Takes into the companion point every offset vertex first..q at which the
@@ -67,8 +92,60 @@ void ScanCompanion(const short VERTEX0[][2], const short* from, short* companion
     }
 }
 
-// Two left turns at q and q+1 between opposite parallel sides one grid step
-// apart: a protrusion one grid step wide.
+// Seeding: point 0 on the offset vertex of the start vertex ('r'; an open
+// chain too, so that the first pass reads defined points) or on the start
+// vertex itself ('b'), point 1 on polygon vertex 1. With the offset seed a
+// closed polygon's last vertex is replaced by its offset vertex, so that the
+// circuit ends where it starts; the caller restores it.
+void SeedCircuit(short VERTEX[][2], const short VERTEX0[][2], int J, char Seed, Build& b)
+{
+    if (Seed == kSeedOnVertex) {
+        Put(b, 0, VERTEX[0], 'b', 0, VERTEX0[0]);
+    } else {
+        Put(b, 0, VERTEX0[0], 'r', 0, VERTEX0[0]);
+        if (Same(VERTEX[0], VERTEX[J]))
+            Copy(VERTEX[J], VERTEX0[J]);
+    }
+    Put(b, 1, VERTEX[1], 'b', 1, VERTEX0[1]);
+    b.j = 1;
+    b.q = 1;
+}
+
+// Back-tracking: trailing border points that polygon vertex KK cuts off go,
+// their companions scanned on; true when a companion point is reached from
+// which KK lies to the left or behind (the offset run starts there).
+bool BackTrack(Build& b, int KK)
+{
+    while (b.j != 0 && b.C[b.j] == 'b') {
+        const int turn = Turn(b.Z[b.j - 1], b.Z[b.j], b.VERTEX[KK]);
+        if (turn != kReversal && turn != kLeftTurn)
+            return false;
+        ScanCompanion(b.VERTEX0, b.Z[b.j - 1], b.H[b.j - 1], b.I[b.j - 1] + 1, b.q, b.taken);
+        const int cut = Turn(b.Z[b.j - 1], b.H[b.j - 1], b.VERTEX[KK]);
+        --b.j;
+        if (cut == kReversal || cut == kLeftTurn)
+            return true;
+    }
+    return false;
+}
+
+// Offset run: on from the last point's companion along the offset polygon
+// while polygon vertex KK lies to the left.
+void OffsetRun(Build& b, int KK)
+{
+    if (!Append(b, b.H[b.j], 'r', b.taken, b.H[b.j]))
+        return;
+    for (;;) {
+        ScanCompanion(b.VERTEX0, b.Z[b.j], b.H[b.j], b.taken + 1, b.q, b.taken);
+        if (Turn(b.Z[b.j], b.H[b.j], b.VERTEX[KK]) != kLeftTurn)
+            return;
+        if (!Append(b, b.H[b.j], 'r', b.taken, b.H[b.j]))
+            return;
+    }
+}
+
+// Tooth test: two left turns at q and q+1 between opposite parallel sides
+// one grid step apart, a protrusion one grid step wide.
 bool IsTooth(const short VERTEX[][2], int J, int q)
 {
     if (q < 1 || q + 2 > J)
@@ -87,82 +164,123 @@ bool IsTooth(const short VERTEX[][2], int J, int q)
     return vertical || horizontal;
 }
 
-// Crosses the tooth at q through one offset vertex of its tip; j is the
-// circuit's last index before and after.
-void Reroute(const short VERTEX[][2], const short VERTEX0[][2], short H[][2], short Z[][2], char C[], int I[], int q,
-             int& j, bool& full)
+// Tooth reroute, base corner: when the circuit stands on the line of the
+// tooth's first side at the offset vertex two back, the polygon corner
+// serves instead.
+void TakeBaseCorner(Build& b, int q)
 {
-    // Base corner: the circuit stands on the line of the tooth's first side
-    // at the offset vertex two back; the polygon corner serves instead.
-    if (q >= 2) {
-        const short* prev = VERTEX[q - 1];
-        const short* at = VERTEX[q];
-        const short* last = Z[j];
-        const bool onLine = (at[0] == prev[0] && prev[0] == last[0]) || (at[1] == prev[1] && prev[1] == last[1]);
-        if (onLine && Same(last, VERTEX0[q - 2]) && !Same(prev, VERTEX0[q + 1]))
-            Put(Z, C, I, H, j, prev, 'b', q - 1, VERTEX0[q - 1]);
-    }
+    if (q < 2)
+        return;
+    const short* prev = b.VERTEX[q - 1];
+    const short* at = b.VERTEX[q];
+    const short* last = b.Z[b.j];
+    const bool onLine = (at[0] == prev[0] && prev[0] == last[0]) || (at[1] == prev[1] && prev[1] == last[1]);
+    if (onLine && Same(last, b.VERTEX0[q - 2]) && !Same(prev, b.VERTEX0[q + 1]))
+        Put(b, b.j, prev, 'b', q - 1, b.VERTEX0[q - 1]);
+}
 
-    // Trailing points that already stand on the tip go; point 0 always stays.
+// Tooth reroute: trailing points that already stand on the tip go (tooth
+// points stay); point 0 always stays.
+void DropPointsOnTip(Build& b, int q)
+{
     for (int n = 0; n <= 1; ++n) {
-        const int k = j - n;
-        if (k < 0 || j < 1)
+        const int k = b.j - n;
+        if (k < 0 || b.j < 1)
             continue;
-        const bool onTip = Same(Z[k], VERTEX0[q]) || Same(Z[k], VERTEX0[q + 1]);
-        if (onTip && C[k] != 'f' && C[k] != 'c')
-            --j;
+        const bool onTip = Same(b.Z[k], b.VERTEX0[q]) || Same(b.Z[k], b.VERTEX0[q + 1]);
+        if (onTip && b.C[k] != 'f' && b.C[k] != 'c')
+            --b.j;
     }
+}
 
-    // The shorter route wins, the later tip vertex on a tie.
-    const short* far = VERTEX[q + 2];
-    const double d1 = Dist(Z[j], VERTEX0[q + 1]) + Dist(far, VERTEX0[q + 1]);
-    const double d2 = Dist(Z[j], VERTEX0[q]) + Dist(far, VERTEX0[q]);
-    short T[2];
-    int toothIndex;
-    if (d2 < d1) {
-        Copy(T, VERTEX0[q]);
-        toothIndex = q;
-    } else {
-        Copy(T, VERTEX0[q + 1]);
-        toothIndex = q + 1;
+// Tooth reroute: the tip vertex of the shorter route from the last point to
+// the polygon corner behind the tooth; the later one on a tie.
+int ShorterTip(const Build& b, int q)
+{
+    const short* far = b.VERTEX[q + 2];
+    const double d1 = Dist(b.Z[b.j], b.VERTEX0[q + 1]) + Dist(far, b.VERTEX0[q + 1]);
+    const double d2 = Dist(b.Z[b.j], b.VERTEX0[q]) + Dist(far, b.VERTEX0[q]);
+    return d2 < d1 ? q : q + 1;
+}
+
+// Tooth reroute, corner scan: the polygon corners that the line from the
+// last point's vertex towards the tip would cut.
+bool TakeCutCorners(Build& b, int q, const short* tip)
+{
+    int LL = b.I[b.j];
+    if (LL == -1)
+        return true;
+    while (LL < q - 1) {
+        const short* P = tip;
+        int MM = -1;
+        for (int n = 1; n <= q - 1 - LL; ++n) {
+            if (Turn(b.VERTEX[LL], P, b.VERTEX[LL + n]) == kLeftTurn) {
+                P = b.VERTEX[LL + n];
+                MM = LL + n;
+            }
+        }
+        if (MM < 0)
+            return true;
+        if (!AppendVertex(b, MM))
+            return false;
+        LL = MM;
     }
+    return true;
+}
+
+// Tooth reroute: crosses the tooth at q through one offset vertex of its tip
+// ('c' when that vertex is the polygon corner behind the tooth, else 'f').
+void Reroute(Build& b, int q)
+{
+    TakeBaseCorner(b, q);
+    DropPointsOnTip(b, q);
+
+    const short* far = b.VERTEX[q + 2];
+    const int toothIndex = ShorterTip(b, q);
+    short T[2];
+    Copy(T, b.VERTEX0[toothIndex]);
     const char toothTag = Same(T, far) ? 'c' : 'f';
 
     // Far corner, where the route bends right behind the tip.
-    if (Turn(Z[j], T, far) == kRightTurn) {
-        if (!Room(j + 1, full))
-            return;
-        ++j;
-        Put(Z, C, I, H, j, far, 'r', -1, VERTEX0[q + 2]);
-    }
-
-    // Corner scan: the polygon corners that the line towards the tooth would
-    // cut, from the last point's vertex on.
-    int LL = I[j];
-    if (LL != -1) {
-        while (LL < q - 1) {
-            const short* P = T;
-            int MM = -1;
-            for (int n = 1; n <= q - 1 - LL; ++n) {
-                if (Turn(VERTEX[LL], P, VERTEX[LL + n]) == kLeftTurn) {
-                    P = VERTEX[LL + n];
-                    MM = LL + n;
-                }
-            }
-            if (MM < 0)
-                break;
-            if (!Room(j + 1, full))
-                return;
-            ++j;
-            Put(Z, C, I, H, j, VERTEX[MM], 'b', MM, VERTEX0[MM]);
-            LL = MM;
-        }
-    }
-
-    if (!Room(j + 1, full))
+    if (Turn(b.Z[b.j], T, far) == kRightTurn && !Append(b, far, 'r', -1, b.VERTEX0[q + 2]))
         return;
-    ++j;
-    Put(Z, C, I, H, j, T, toothTag, toothIndex, T);
+    if (!TakeCutCorners(b, q, T))
+        return;
+    Append(b, T, toothTag, toothIndex, T);
+}
+
+// One pass from polygon vertex q: the next vertex joins the circuit at a right
+// turn; otherwise the circuit backs up and runs along the offset polygon,
+// crosses a tooth when one starts at q, and the pass ends on the vertex
+// after q (or after the tooth).
+void Pass(Build& b)
+{
+    const int KK = b.q + 1;
+
+    // With the circuit down to point 0 there is no turn to decide.
+    if (b.j >= 1 && Turn(b.Z[b.j - 1], b.Z[b.j], b.VERTEX[KK]) == kRightTurn) {
+        if (AppendVertex(b, KK))
+            b.q = KK;
+        return;
+    }
+
+    if (BackTrack(b, KK)) {
+        OffsetRun(b, KK);
+        if (b.full)
+            return;
+    }
+
+    if (IsTooth(b.VERTEX, b.J, b.q)) {
+        Reroute(b, b.q);
+        if (b.full)
+            return;
+        ++b.q;
+    }
+
+    // End of the pass.
+    ++b.q;
+    if (!Same(b.VERTEX[b.q], b.Z[b.j]))
+        AppendVertex(b, b.q);
 }
 
 } // namespace
@@ -177,94 +295,13 @@ void BuildRawCircuit(short VERTEX[][2], const short VERTEX0[][2], short H[][2], 
         return;
     }
 
-    // The anticlockwise circuit starts at the offset vertex of the start
-    // vertex (an open chain too, so that the first pass reads defined points);
-    // a closed polygon then ends there as well.
     short savedEnd[2];
     Copy(savedEnd, VERTEX[J]);
-    const bool replaceEnd = Seed != kSeedOnVertex && Same(VERTEX[0], VERTEX[J]);
-    if (Seed == kSeedOnVertex) {
-        Put(Z, C, I, H, 0, VERTEX[0], 'b', 0, VERTEX0[0]);
-    } else {
-        Put(Z, C, I, H, 0, VERTEX0[0], 'r', 0, VERTEX0[0]);
-        if (replaceEnd)
-            Copy(VERTEX[J], VERTEX0[J]);
-    }
-    Put(Z, C, I, H, 1, VERTEX[1], 'b', 1, VERTEX0[1]);
+    Build b{VERTEX, VERTEX0, J, Z, C, I, H, 0, 0, 0, false};
+    SeedCircuit(VERTEX, VERTEX0, J, Seed, b);
+    while (!b.full && !Same(VERTEX[b.q], VERTEX[J]))
+        Pass(b);
 
-    int j = 1;
-    int q = 1;
-    int taken = 0; // offset vertex most recently taken into a companion point
-    bool full = false;
-    while (!full && !Same(VERTEX[q], VERTEX[J])) {
-        const int KK = q + 1;
-
-        // With the circuit down to point 0 there is no turn to decide.
-        const int a = j >= 1 ? Turn(Z[j - 1], Z[j], VERTEX[KK]) : 0;
-        if (a == kRightTurn) {
-            if (!Room(j + 1, full))
-                break;
-            ++j;
-            Put(Z, C, I, H, j, VERTEX[KK], 'b', KK, VERTEX0[KK]);
-            q = KK;
-            continue;
-        }
-
-        // Back-tracking over trailing border points that VERTEX[KK] cuts off.
-        int flag = 1;
-        while (flag == 1 && j != 0) {
-            if (C[j] != 'b')
-                break;
-            const int b = Turn(Z[j - 1], Z[j], VERTEX[KK]);
-            if (b != kReversal && b != kLeftTurn)
-                break;
-            ScanCompanion(VERTEX0, Z[j - 1], H[j - 1], I[j - 1] + 1, q, taken);
-            const int c = Turn(Z[j - 1], H[j - 1], VERTEX[KK]);
-            if (c == kReversal || c == kLeftTurn)
-                flag = 0;
-            --j;
-        }
-
-        // Offset run: on from the companion along the offset polygon while
-        // VERTEX[KK] lies to the left.
-        if (flag == 0) {
-            short P[2];
-            Copy(P, H[j]);
-            if (!Room(j + 1, full))
-                break;
-            ++j;
-            Put(Z, C, I, H, j, P, 'r', taken, P);
-            for (;;) {
-                ScanCompanion(VERTEX0, Z[j], H[j], taken + 1, q, taken);
-                if (Turn(Z[j], H[j], VERTEX[KK]) != kLeftTurn)
-                    break;
-                Copy(P, H[j]);
-                if (!Room(j + 1, full))
-                    break;
-                ++j;
-                Put(Z, C, I, H, j, P, 'r', taken, P);
-            }
-            if (full)
-                break;
-        }
-
-        if (IsTooth(VERTEX, J, q)) {
-            Reroute(VERTEX, VERTEX0, H, Z, C, I, q, j, full);
-            if (full)
-                break;
-            ++q;
-        }
-
-        // End of pass.
-        ++q;
-        if (!Same(VERTEX[q], Z[j])) {
-            if (!Room(j + 1, full))
-                break;
-            ++j;
-            Put(Z, C, I, H, j, VERTEX[q], 'b', q, VERTEX0[q]);
-        }
-    }
-
-    W = j;
+    W = b.j;
     Copy(VERTEX[J], savedEnd);
 }
