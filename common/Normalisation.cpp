@@ -3,15 +3,11 @@
 #include <cstdio>
 
 #include "Geometry.h"
+#include "common/ListRoutines.h"
 #include "Tables.h"
 #include "../kit/bgikit.h"
 
 namespace {
-
-bool SamePoint(const short A[2], const short B[2])
-{
-    return A[0] == B[0] && A[1] == B[1];
-}
 
 // Q lies on one horizontal or vertical line with P and R and not beyond both
 // (strictly between them, or equal to one). Products in 64 bits: exact for

@@ -3,20 +3,9 @@
 #include <cstdio>
 
 #include "Geometry.h"
+#include "common/ListRoutines.h"
 #include "OffsetWalk.h"
 #include "Tables.h"
-
-namespace {
-
-void CopyEntry(const short U[][2], const char E[], const int K[], int from, short Z[][2], char C[], int I[], int to)
-{
-    Z[to][0] = U[from][0];
-    Z[to][1] = U[from][1];
-    C[to] = E[from];
-    I[to] = K[from];
-}
-
-} // namespace
 
 int OffsetRetrace(const short U[][2], const char E[], const int K[], int WW, const short VERTEX0[][2], int J,
                   short Z[][2], char C[], int I[], const char* StopTags)
@@ -26,10 +15,10 @@ int OffsetRetrace(const short U[][2], const char E[], const int K[], int WW, con
     if (WW < 0)
         return WW;
 
-    CopyEntry(U, E, K, 0, Z, C, I, 0);
+    CopyCircuitEntry(U, K, E, 0, Z, I, C, 0);
     if (WW == 0)
         return 0;
-    CopyEntry(U, E, K, 1, Z, C, I, 1);
+    CopyCircuitEntry(U, K, E, 1, Z, I, C, 1);
 
     int m = 1;
     bool full = false;
@@ -53,7 +42,7 @@ int OffsetRetrace(const short U[][2], const char E[], const int K[], int WW, con
                 break;
             }
             ++m;
-            CopyEntry(U, E, K, k, Z, C, I, m);
+            CopyCircuitEntry(U, K, E, k, Z, I, C, m);
         }
     }
     if (full)

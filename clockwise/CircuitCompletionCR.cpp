@@ -1,0 +1,177 @@
+#include "clockwise/CircuitCompletionCR.h"
+
+#include <cstdio>
+
+#include "clockwise/ToothMeasure.h"
+#include "common/CleanMultVertDemo.h"
+#include "common/ListRoutines.h"
+#include "common/OffsetRetrace.h"
+#include "common/OffsetWalk.h"
+#include "common/Tables.h"
+
+namespace cr {
+
+namespace {
+
+// The repair walks keep right turns and back up over straight-on points and
+// left turns; a reversal ends the back-tracking. They never back up over a
+// tooth point.
+constexpr int kRepairBack = kWalkStraight | kWalkLeft;
+constexpr const char* kRepairStopTags = "fc";
+constexpr int kAnyNumberBack = -1;
+
+int CutToTables(int last, const char* what)
+{
+    if (last <= kLastEntry)
+        return last;
+    std::fprintf(stderr, "circuit completion: %s %d lies past the tables' end, cut to %d\n", what, last, kLastEntry);
+    return kLastEntry;
+}
+
+bool NamesOffsetVertex(long long n, int J)
+{
+    return n >= 0 && n <= J;
+}
+
+// Measures the tooth Z[p] at its own offset vertex and one offset vertex back
+// (pieces from U[o] = Z[w]); moves it back only when that piece is strictly
+// shorter. The measurement is skipped when it would need VERTEX0[-1] or the
+// point after the circuit's last point, or when Tooth_c cannot build a piece.
+void MoveToothWhenShorter(const short VERTEX0[][2], short Z[][2], char C[], int I[], short U[][2], char E[], int K[],
+                          int J, int W, int w, int p, int o)
+{
+    const int at = I[p];
+    const int back = at - 1;
+    if (p + 1 > W || !NamesOffsetVertex(at, J) || !NamesOffsetVertex(back, J))
+        return;
+
+    bool builtHere = false, builtBack = false;
+    const double L1 = Tooth_c(w, o, at, VERTEX0[at][0], VERTEX0[at][1], I, C, Z, VERTEX0, K, E, U, J, builtHere);
+    const double L2 =
+        Tooth_c(w, o, back, VERTEX0[back][0], VERTEX0[back][1], I, C, Z, VERTEX0, K, E, U, J, builtBack);
+    if (!builtHere || !builtBack)
+        return;
+    if (L2 < L1) {
+        I[p] = back;
+        Z[p][0] = VERTEX0[back][0];
+        Z[p][1] = VERTEX0[back][1];
+        C[p] = 'c';
+    }
+}
+
+// Rebuilds the segment from U[o] to Z[p] along the offset polygon, starting
+// at the offset vertex K[o]. Returns the new last index, or -1 when the walk
+// would need an offset vertex outside VERTEX0[0..J] (nothing is written).
+int RebuildSegment(const short VERTEX0[][2], const short Z[][2], const char C[], const int I[], short U[][2],
+                   char E[], int K[], int J, int p, int o, bool& full)
+{
+    const int q = K[o];
+    const int end = I[p];
+    if (!NamesOffsetVertex(q, J) || (q < end && end - 1LL > J))
+        return -1;
+    if (o + 1 > kLastEntry) {
+        full = true;
+        return o;
+    }
+    PutCircuitEntry(U, K, E, o + 1, VERTEX0[q][0], VERTEX0[q][1], q, 'r');
+    return WalkAlong(VERTEX0, J, q, end, 'r', Z[p][0], Z[p][1], end, C[p], U, K, E, o + 1, kRightTurn, kRepairBack,
+                     o, kRepairStopTags, kAnyNumberBack, full);
+}
+
+}  // namespace
+
+void ReverseCircuitAndOffsetPolygon(short VERTEX0[][2], short H[][2], short Z[][2], char C[], int I[], char E[],
+                                    int K[], int J, int W)
+{
+    ReversePointList(Z, W, H);
+    ReverseTags(C, W, E);
+    ReversePointList(VERTEX0, J, H);
+    ReverseVertexIndices(I, W, J, K);
+}
+
+void MergeStraightPoints(short Z[][2], char C[], int I[], short U[][2], char E[], int K[], int& W, int& WW)
+{
+    CleanMultVertDemo(W, Z, I, C, U, K, E, WW);
+    for (int k = 0; k <= WW; ++k)
+        CopyCircuitEntry(U, K, E, k, Z, I, C, k);
+    W = WW;
+}
+
+bool ToothBesideVertex(const short VERTEX[][2], const short Z[][2], const char C[], const int I[], int p, int J)
+{
+    if (C[p] != 'c' || I[p] < 0 || I[p] > J - 1)
+        return false;
+    return OneGridStepApart(Z[p], VERTEX[J - 1 - I[p]], Xgrid, Ygrid);
+}
+
+int ToothPass(const short VERTEX[][2], const short VERTEX0[][2], short Z[][2], char C[], int I[], short U[][2],
+              char E[], int K[], int J, int W)
+{
+    J = CutToTables(J, "last polygon index");
+    W = CutToTables(W, "last circuit index");
+    if (W < 0)
+        return W;
+    CopyCircuitEntry(Z, I, C, 0, U, K, E, 0);
+    if (W == 0)
+        return 0;
+    CopyCircuitEntry(Z, I, C, 1, U, K, E, 1);
+    int o = 1;
+
+    bool full = false;
+    for (int w = 1; w <= W - 1 && !full; ++w) {
+        const int p = w + 1;
+        K[o] = I[w];
+        if (ToothBesideVertex(VERTEX, Z, C, I, p, J))
+            MoveToothWhenShorter(VERTEX0, Z, C, I, U, E, K, J, W, w, p, o);
+
+        if (C[p] == 'c' || C[w] == 'c') {
+            const int last = RebuildSegment(VERTEX0, Z, C, I, U, E, K, J, p, o, full);
+            if (last >= 0) {
+                o = last;
+                continue;
+            }
+            // Without the offset vertices it needs, the segment stays as it is.
+        }
+        if (o + 1 > kLastEntry) {
+            full = true;
+            break;
+        }
+        ++o;
+        CopyCircuitEntry(Z, I, C, p, U, K, E, o);
+    }
+    if (full)
+        std::fprintf(stderr, "tooth pass: the circuit needs more than %d points, cut at entry %d\n", kTableSize,
+                     kLastEntry);
+    return o;
+}
+
+int OffsetRetracePass(const short U[][2], const char E[], const int K[], int W, const short VERTEX0[][2], int J,
+                      short Z[][2], char C[], int I[])
+{
+    return OffsetRetrace(U, E, K, W, VERTEX0, J, Z, C, I, kRepairStopTags);
+}
+
+int StraightThroughPass(const short Z[][2], const char C[], const int I[], int W, short U[][2], char E[], int K[])
+{
+    int last = -1;
+    CleanMultVertDemo(W, Z, I, C, U, K, E, last);
+    return last;
+}
+
+void RepairAndCompleteCircuit(const short VERTEX[][2], short VERTEX0[][2], short H[][2], short Z[][2], char C[],
+                              int I[], short U[][2], char E[], int K[], int J, int& W, int& WW)
+{
+    J = CutToTables(J, "last polygon index");
+    W = CutToTables(W, "last circuit index");
+
+    ReverseCircuitAndOffsetPolygon(VERTEX0, H, Z, C, I, E, K, J, W);
+    MergeStraightPoints(Z, C, I, U, E, K, W, WW);
+    if (J < 1)
+        return;
+
+    W = ToothPass(VERTEX, VERTEX0, Z, C, I, U, E, K, J, W);
+    W = OffsetRetracePass(U, E, K, W, VERTEX0, J, Z, C, I);
+    W = StraightThroughPass(Z, C, I, W, U, E, K);
+}
+
+}  // namespace cr

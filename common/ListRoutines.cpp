@@ -1,0 +1,87 @@
+#include "common/ListRoutines.h"
+
+#include <cmath>
+
+#include "common/Tables.h"
+
+namespace {
+
+bool InsideTables(int Last)
+{
+    return Last >= 0 && Last <= kLastEntry;
+}
+
+}  // namespace
+
+bool SamePoint(const short A[2], const short B[2])
+{
+    return A[0] == B[0] && A[1] == B[1];
+}
+
+void PutCircuitEntry(short U[][2], int K[], char E[], int At, short x, short y, int Index, char Tag)
+{
+    U[At][0] = x;
+    U[At][1] = y;
+    K[At] = Index;
+    E[At] = Tag;
+}
+
+void CopyCircuitEntry(const short Z[][2], const int I[], const char C[], int From, short U[][2], int K[], char E[],
+                      int To)
+{
+    PutCircuitEntry(U, K, E, To, Z[From][0], Z[From][1], I[From], C[From]);
+}
+
+void ReversePointList(short P[][2], int Last, short Scratch[][2])
+{
+    if (!InsideTables(Last))
+        return;
+    // The copy first, so that every entry is read before it is overwritten.
+    for (int k = 0; k <= Last; ++k) {
+        Scratch[k][0] = P[Last - k][0];
+        Scratch[k][1] = P[Last - k][1];
+    }
+    for (int k = 0; k <= Last; ++k) {
+        P[k][0] = Scratch[k][0];
+        P[k][1] = Scratch[k][1];
+    }
+}
+
+void ReverseTags(char C[], int Last, char Scratch[])
+{
+    if (!InsideTables(Last))
+        return;
+    for (int k = 0; k <= Last; ++k)
+        Scratch[k] = C[Last - k];
+    for (int k = 0; k <= Last; ++k)
+        C[k] = Scratch[k];
+}
+
+void ReverseVertexIndices(int I[], int Last, int J, int Scratch[])
+{
+    if (!InsideTables(Last))
+        return;
+    for (int k = 0; k <= Last; ++k)
+        Scratch[k] = I[Last - k];
+    for (int k = 0; k <= Last; ++k)
+        I[k] = Scratch[k] == -1 ? -1 : J - Scratch[k];
+}
+
+double RouteLength(const short U[][2], int From, int To)
+{
+    double length = 0.0;
+    for (int j = From; j < To; ++j) {
+        // A difference of 16-bit coordinates reaches 65535: square it in 64 bits.
+        const long long dx = U[j][0] - U[j + 1][0];
+        const long long dy = U[j][1] - U[j + 1][1];
+        length += std::sqrt(static_cast<double>(dx * dx + dy * dy));
+    }
+    return length;
+}
+
+bool OneGridStepApart(const short P[2], const short V[2], int Xgrid, int Ygrid)
+{
+    const int dx = P[0] - V[0];
+    const int dy = P[1] - V[1];
+    return ((dx == Xgrid || dx == -Xgrid) && dy == 0) || ((dy == Ygrid || dy == -Ygrid) && dx == 0);
+}

@@ -1,0 +1,40 @@
+// Small routines over point lists and circuit tables that both programs use:
+// comparing points, copying circuit entries, reversing lists, route lengths
+// and the one-grid-step test of a tooth point.
+#pragma once
+
+// True when A and B have both coordinates equal.
+bool SamePoint(const short A[2], const short B[2]);
+
+// Writes the point (x, y) with its vertex index and tag into entry At of the
+// circuit U, K, E. At must lie in 0..699.
+void PutCircuitEntry(short U[][2], int K[], char E[], int At, short x, short y, int Index, char Tag);
+
+// Copies entry From of the circuit Z, I, C into entry To of U, K, E. Both
+// indices must lie in 0..699.
+void CopyCircuitEntry(const short Z[][2], const int I[], const char C[], int From, short U[][2], int K[], char E[],
+                      int To);
+
+// Reverses P[0..Last] through Scratch: afterwards P[k] and Scratch[k] both
+// hold what P[Last - k] held. Nothing happens when Last lies outside 0..699.
+void ReversePointList(short P[][2], int Last, short Scratch[][2]);
+
+// Reverses the tags C[0..Last] through Scratch, as ReversePointList does.
+void ReverseTags(char C[], int Last, char Scratch[]);
+
+// Reverses the vertex indices I[0..Last] of a circuit whose polygons
+// (last index J) are reversed as well, so that each index keeps naming the
+// same vertex: afterwards Scratch[k] holds the old I[Last - k] and I[k] holds
+// J minus it (-1, which names no vertex, stays -1). Nothing happens when Last
+// lies outside 0..699.
+void ReverseVertexIndices(int I[], int Last, int J, int Scratch[]);
+
+// The Euclidean length of the route U[From] -> U[From + 1] -> ... -> U[To],
+// its segments added in this order (0 when To <= From). Squares are formed
+// in 64 bits, so no pair of 16-bit coordinates overflows. From and To must
+// lie in 0..699.
+double RouteLength(const short U[][2], int From, int To);
+
+// P lies exactly one grid step beside V: the x differ by Xgrid (either sign)
+// and the y are equal, or the y differ by Ygrid and the x are equal.
+bool OneGridStepApart(const short P[2], const short V[2], int Xgrid, int Ygrid);
