@@ -8,6 +8,7 @@ PACKAGES=(
   libsdl2-dev libfreetype-dev libfontconfig-dev fonts-liberation libstb-dev libx11-dev
   libgtest-dev
   xvfb xauth xdotool x11-apps imagemagick sox
+  clang libclang-rt-dev
 )
 
 # One dpkg-query for all of them: the check runs on every ./run.sh.

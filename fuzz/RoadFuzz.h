@@ -1,0 +1,33 @@
+// One run of a program's whole road on the headless kit for the road
+// harnesses, with the checks that every run must pass.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace fuzz {
+
+// The road's entry point: the driver's tables, then J, J_ORIG, W and WW.
+using RoadFunction = int (*)(short VERTEX[][2], short WERTEX[][2], short XYmin[][2], short XYmax[][2],
+                             double Slope[], int IndSharedEdge[], short VERTEX0[][2], short H[][2], short Z[][2],
+                             char C[], int I[], short U[][2], char E[], int K[], int& J, int& J_ORIG, int& W,
+                             int& WW);
+
+// The input: when it starts with "keys:", the bytes up to the first line feed
+// are the key script and the rest is the polygon file; otherwise all of it is
+// the file and the script is empty (the first read gives Escape). An input
+// that is empty leaves no polygon file at all. A file whose chain (as read)
+// is longer than a budget of drawing steps is not run: until animation steps
+// off the window cost nothing, such runs take minutes and gigabytes.
+//
+// The run: the headless kit reset (clock 0, empty call record), the script
+// set, the file written as `polygonFile` in the scratch directory, the road
+// run there over fresh guarded tables. Checked afterwards: exit code 0;
+// stdout the console line and at most Mosaic "error" lines; stderr whole
+// lines of text; J, J_ORIG, W and WW inside the tables; every index table
+// entry a table index or -1; no guard entry touched; the circuit's tags
+// settled; keys read only by the key wait after the tooth message and by the
+// key loop, which ends at the first key that is not a mode letter.
+void RunRoadChecked(RoadFunction road, const char* polygonFile, const uint8_t* data, size_t size);
+
+}  // namespace fuzz
