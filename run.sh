@@ -78,11 +78,7 @@ log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
 if [ ! -f "$build/CMakeCache.txt" ]; then
     echo "configuring the build in build/ …"
-    if ! cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DDEMO_TESTS=OFF >"$log" 2>&1; then
-        cat "$log" >&2
-        echo "run.sh: configuring the build failed (the lines above say why)" >&2
-        exit 1
-    fi
+    "$root/scripts/configure-build.sh" "$build" || exit 1
 fi
 
 # Build quietly when everything is up to date; otherwise say so and show each

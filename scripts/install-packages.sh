@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake pkg-config
+  build-essential cmake ninja-build pkg-config
   libsdl2-dev libfreetype-dev libfontconfig-dev fonts-liberation libstb-dev libx11-dev
   libgtest-dev
   xvfb xauth xdotool x11-apps imagemagick sox

@@ -18,7 +18,7 @@ else
     build="$root/build"
     if [ ! -f "$build/CMakeCache.txt" ]; then
         echo "configuring the build in build/ …"
-        cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DDEMO_TESTS=OFF >/dev/null
+        "$root/scripts/configure-build.sh" "$build"
     fi
     echo "building demo_render …"
     cmake --build "$build" -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target demo_render >/dev/null
