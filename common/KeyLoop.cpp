@@ -4,6 +4,7 @@
 
 #include "../kit/bgikit.h"
 #include "Overlaps.h"
+#include "common/Polylines.h"
 #include "Tables.h"
 
 namespace {
@@ -33,15 +34,6 @@ void DrawPolyline(const short P[][2], int last)
     moveto(P[0][0], P[0][1]);
     for (int k = 1; k <= last; k++)
         lineto(P[k][0], P[k][1]);
-}
-
-void DrawCircuitSegments(const short U[][2], int W)
-{
-    moveto(U[0][0], U[0][1]);
-    for (int s = 1; s <= W; s++) {
-        setcolor(s % 2 == 1 ? LIGHTBLUE : LIGHTRED);
-        lineto(U[s][0], U[s][1]);
-    }
 }
 
 // One step of the fill point from P toward the corner; false when they agree.

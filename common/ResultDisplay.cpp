@@ -3,6 +3,7 @@
 #include "../kit/bgikit.h"
 #include "Geometry.h"
 #include "Overlaps.h"
+#include "common/Polylines.h"
 #include "Tables.h"
 
 const char kHelpLine[] =
@@ -16,15 +17,6 @@ namespace {
 int Bounded(int last)
 {
     return last > kLastEntry ? kLastEntry : last;
-}
-
-void DrawCircuitSegments(const short U[][2], int W)
-{
-    moveto(U[0][0], U[0][1]);
-    for (int s = 1; s <= W; s++) {
-        setcolor(s % 2 == 1 ? LIGHTBLUE : LIGHTRED);
-        lineto(U[s][0], U[s][1]);
-    }
 }
 
 }  // namespace
