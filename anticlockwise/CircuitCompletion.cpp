@@ -1,6 +1,7 @@
 #include "CircuitCompletion.h"
 
 #include "../common/CleanMultVertDemo.h"
+#include "../common/ListRoutines.h"
 #include "../common/OffsetRetrace.h"
 #include "../common/Tables.h"
 
@@ -15,16 +16,7 @@ void CompleteCircuit(short VERTEX[][2], const short VERTEX0[][2], short H[][2], 
     }
 
     // The polygon back in its original order; the offset polygon stays reversed.
-    if (J > kLastEntry)
-        return;
-    for (int k = 0; k <= J; ++k) {
-        H[k][0] = VERTEX[J - k][0];
-        H[k][1] = VERTEX[J - k][1];
-    }
-    for (int k = 0; k <= J; ++k) {
-        VERTEX[k][0] = H[k][0];
-        VERTEX[k][1] = H[k][1];
-    }
+    ReversePointList(VERTEX, J, H);
 }
 
 void ApplyFixedEdit(short U[][2], char E[], int& W)

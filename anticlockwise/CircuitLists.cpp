@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "../common/ListRoutines.h"
 #include "../common/Tables.h"
 
 namespace ar {
@@ -24,19 +25,6 @@ int CutToTable(int last, const char* routine)
     return kLastEntry;
 }
 
-bool SamePoint(const short A[2], const short B[2])
-{
-    return A[0] == B[0] && A[1] == B[1];
-}
-
-void CopyEntry(const short Z[][2], const int I[], const char C[], int from, short U[][2], int K[], char E[], int to)
-{
-    U[to][0] = Z[from][0];
-    U[to][1] = Z[from][1];
-    K[to] = I[from];
-    E[to] = C[from];
-}
-
 }  // namespace
 
 int BackwardTransform(char t, int J, int W, short VERTEX[][2], short VERTEX0[][2], short Z[][2], int I[], char C[])
@@ -46,45 +34,17 @@ int BackwardTransform(char t, int J, int W, short VERTEX[][2], short VERTEX0[][2
     J = CutToTable(J, "BackwardTransform");
     W = CutToTable(W, "BackwardTransform");
 
-    // Every step reads old values only: fill the copy, then write it back.
+    // Each reversal goes through these copies, which live only during the call.
     short Points[kTableSize][2];
     int Indices[kTableSize];
     char Tags[kTableSize];
 
-    for (int k = 0; k <= W; ++k) {
-        Points[k][0] = Z[W - k][0];
-        Points[k][1] = Z[W - k][1];
-        Tags[k] = C[W - k];
-    }
-    for (int k = 0; k <= W; ++k) {
-        Z[k][0] = Points[k][0];
-        Z[k][1] = Points[k][1];
-        C[k] = Tags[k];
-    }
-
-    for (int k = 0; k <= J; ++k) {
-        Points[k][0] = VERTEX[J - k][0];
-        Points[k][1] = VERTEX[J - k][1];
-    }
-    for (int k = 0; k <= J; ++k) {
-        VERTEX[k][0] = Points[k][0];
-        VERTEX[k][1] = Points[k][1];
-    }
-
-    for (int k = 0; k <= J; ++k) {
-        Points[k][0] = VERTEX0[J - k][0];
-        Points[k][1] = VERTEX0[J - k][1];
-    }
-    for (int k = 0; k <= J; ++k) {
-        VERTEX0[k][0] = Points[k][0];
-        VERTEX0[k][1] = Points[k][1];
-    }
-
+    ReversePointList(Z, W, Points);
+    ReverseTags(C, W, Tags);
+    ReversePointList(VERTEX, J, Points);
+    ReversePointList(VERTEX0, J, Points);
     // An index keeps naming the same vertex of the reversed polygons.
-    for (int k = 0; k <= W; ++k)
-        Indices[k] = I[W - k] == -1 ? -1 : J - I[W - k];
-    for (int k = 0; k <= W; ++k)
-        I[k] = Indices[k];
+    ReverseVertexIndices(I, W, J, Indices);
     return 0;
 }
 
@@ -99,12 +59,12 @@ int CleanMultVert(char t, int J, int W, const short Z[][2], const int I[], const
         return 0;
     }
 
-    CopyEntry(Z, I, C, 0, U, K, E, 0);
+    CopyCircuitEntry(Z, I, C, 0, U, K, E, 0);
     if (W == 0) {
         WW = 0;
         return 0;
     }
-    CopyEntry(Z, I, C, 1, U, K, E, 1);
+    CopyCircuitEntry(Z, I, C, 1, U, K, E, 1);
     int k = 1;
 
     for (int i = 2; i <= W; ++i) {
@@ -116,7 +76,7 @@ int CleanMultVert(char t, int J, int W, const short Z[][2], const int I[], const
             }
         } else {
             ++k;
-            CopyEntry(Z, I, C, i, U, K, E, k);
+            CopyCircuitEntry(Z, I, C, i, U, K, E, k);
         }
     }
     WW = k;
@@ -133,7 +93,7 @@ int KeepTag_f(char t, int J, int W, const short VERTEX0[][2], const short Z[][2]
     if (W < 0)
         return 0;
 
-    CopyEntry(Z, I, C, 0, U, K, E, 0);
+    CopyCircuitEntry(Z, I, C, 0, U, K, E, 0);
 
     for (int i = 1; i <= W - 1; ++i) {
         int index = I[i];
@@ -172,7 +132,7 @@ int KeepTag_f(char t, int J, int W, const short VERTEX0[][2], const short Z[][2]
     }
 
     if (W >= 1)
-        CopyEntry(Z, I, C, W, U, K, E, W);
+        CopyCircuitEntry(Z, I, C, W, U, K, E, W);
     return 0;
 }
 

@@ -1,9 +1,9 @@
 #include "ToothRepair.h"
 
-#include <cmath>
 #include <cstdio>
 
 #include "../common/Geometry.h"
+#include "../common/ListRoutines.h"
 #include "../common/OffsetWalk.h"
 #include "../common/Tables.h"
 #include "../kit/bgikit.h"
@@ -30,27 +30,6 @@ bool Within(long long n, int Last)
     return n >= 0 && n <= Last;
 }
 
-bool SamePoint(const short A[2], const short B[2])
-{
-    return A[0] == B[0] && A[1] == B[1];
-}
-
-void Put(short U[][2], int K[], char E[], int at, short x, short y, int index, char tag)
-{
-    U[at][0] = x;
-    U[at][1] = y;
-    K[at] = index;
-    E[at] = tag;
-}
-
-double Distance(const short A[2], const short B[2])
-{
-    // 64-bit squares: a difference of 16-bit coordinates reaches 65535.
-    const long long dx = A[0] - B[0];
-    const long long dy = A[1] - B[1];
-    return std::sqrt(static_cast<double>(dx * dx + dy * dy));
-}
-
 // One leg: from U[k] a border walk along VERTEX starting at VERTEX[K[k]],
 // switched onto VERTEX0, then an offset walk, ending at the point (Ex, Ey).
 // Returns the leg's last index, or -1 when the leg cannot be built.
@@ -62,7 +41,7 @@ int WalkLeg(int k, short Ex, short Ey, int EndIndex, char EndTag, int OffsetMaxB
     if (!Within(first, J) || k + 1 > kLastEntry)
         return -1;
     int last = k + 1;
-    Put(U, K, E, last, VERTEX[first][0], VERTEX[first][1], first, 'b');
+    PutCircuitEntry(U, K, E, last, VERTEX[first][0], VERTEX[first][1], first, 'b');
     last = WalkAlong(VERTEX, J, first, EndIndex, 'b', Ex, Ey, EndIndex, EndTag, U, K, E, last, kBorderAppend,
                      kBorderBack, k, kNoStopTags, -1, full);
     if (last < 0 || full)
@@ -72,7 +51,7 @@ int WalkLeg(int k, short Ex, short Ey, int EndIndex, char EndTag, int OffsetMaxB
     const int m = K[last - 1];
     if (!Within(m, J))
         return -1;
-    Put(U, K, E, last, VERTEX0[m][0], VERTEX0[m][1], m, 'r');
+    PutCircuitEntry(U, K, E, last, VERTEX0[m][0], VERTEX0[m][1], m, 'r');
     last = WalkAlong(VERTEX0, J, m, EndIndex, 'r', Ex, Ey, EndIndex, EndTag, U, K, E, last, kOffsetAppend,
                      kOffsetBack, last - 1, kNoStopTags, OffsetMaxBack, full);
     if (last < 0 || full)
@@ -94,7 +73,7 @@ double Tooth_c(int i, int r, int ToothIndex, int, short ToothVertX, short ToothV
     int k;
     if (ToothVertX == U[0][0] || ToothVertY == U[0][1]) {
         k = r + 1;
-        Put(U, K, E, k, ToothVertX, ToothVertY, ToothIndex, 'c');
+        PutCircuitEntry(U, K, E, k, ToothVertX, ToothVertY, ToothIndex, 'c');
     } else {
         // Its offset walk backs up over one point at most.
         k = WalkLeg(r, ToothVertX, ToothVertY, ToothIndex, 'c', 1, VERTEX, VERTEX0, J, K, E, U);
@@ -109,7 +88,7 @@ double Tooth_c(int i, int r, int ToothIndex, int, short ToothVertX, short ToothV
         if (k + 1 > kLastEntry)
             return kToothRouteNotBuilt;
         s = k + 1;
-        Put(U, K, E, s, G[0], G[1], I[i + 2], C[i + 2]);
+        PutCircuitEntry(U, K, E, s, G[0], G[1], I[i + 2], C[i + 2]);
     } else {
         s = WalkLeg(k, G[0], G[1], I[i + 2], C[i + 2], -1, VERTEX, VERTEX0, J, K, E, U);
         if (s < 0)
@@ -118,9 +97,7 @@ double Tooth_c(int i, int r, int ToothIndex, int, short ToothVertX, short ToothV
 
     // A tooth point at the end is taken up by the next pass, from the tooth point on.
     WW = E[s] == 'c' ? k : s;
-    length = 0.0;
-    for (int j = r; j < s; ++j)
-        length += Distance(U[j], U[j + 1]);
+    length = RouteLength(U, r, s);
     return 0.0;
 }
 
@@ -142,7 +119,7 @@ int RepairVertex(char t, int J, int Xgrid, int Ygrid, int W, short VERTEX[][2], 
     if (Last < 0)
         return 0;
 
-    Put(U, K, E, 0, Z[0][0], Z[0][1], I[0], C[0]);
+    PutCircuitEntry(U, K, E, 0, Z[0][0], Z[0][1], I[0], C[0]);
     int r = 0;
     int ToothIndexBad = 0;
     bool haveBad = false;
@@ -153,12 +130,8 @@ int RepairVertex(char t, int J, int Xgrid, int Ygrid, int W, short VERTEX[][2], 
 
         // Repaired: a 'c' point one grid step beside or above/below the vertex after its own.
         bool repair = false;
-        if (C[p] == 'c' && Within(ToothIndex + 1LL, J)) {
-            const short* V = VERTEX[ToothIndex + 1];
-            const int dx = Z[p][0] - V[0];
-            const int dy = Z[p][1] - V[1];
-            repair = ((dx == Xgrid || dx == -Xgrid) && dy == 0) || ((dy == Ygrid || dy == -Ygrid) && dx == 0);
-        }
+        if (C[p] == 'c' && Within(ToothIndex + 1LL, J))
+            repair = OneGridStepApart(Z[p], VERTEX[ToothIndex + 1], Xgrid, Ygrid);
 
         if (repair) {
             if (Within(ToothIndex - 2LL, J) && SamePoint(Z[p], VERTEX[ToothIndex - 2])) {
@@ -198,7 +171,7 @@ int RepairVertex(char t, int J, int Xgrid, int Ygrid, int W, short VERTEX[][2], 
                                      VERTEX0[ToothIndex][1], I, C, Z, VERTEX, VERTEX0, K, E, U, ww1, length1,
                                      J) == 0.0;
             if (built) {
-                Put(Z, I, C, p, VERTEX0[ToothIndexBad][0], VERTEX0[ToothIndexBad][1], ToothIndexBad, 'c');
+                PutCircuitEntry(Z, I, C, p, VERTEX0[ToothIndexBad][0], VERTEX0[ToothIndexBad][1], ToothIndexBad, 'c');
                 built = Tooth_c(i, r, ToothIndexBad, ToothIndex, VERTEX0[ToothIndexBad][0],
                                 VERTEX0[ToothIndexBad][1], I, C, Z, VERTEX, VERTEX0, K, E, U, ww2, length2,
                                 J) == 0.0;
@@ -206,7 +179,7 @@ int RepairVertex(char t, int J, int Xgrid, int Ygrid, int W, short VERTEX[][2], 
 
             if (!built) {
                 // A route would leave the tables: the point stays as it is.
-                Put(Z, I, C, p, savedX, savedY, savedIndex, savedTag);
+                PutCircuitEntry(Z, I, C, p, savedX, savedY, savedIndex, savedTag);
                 i = iBefore;
                 repair = false;
             } else {
@@ -229,7 +202,7 @@ int RepairVertex(char t, int J, int Xgrid, int Ygrid, int W, short VERTEX[][2], 
                     r = ww2;
                     ToothIndexBad = ToothIndex;
                 } else {
-                    Put(Z, I, C, p, VERTEX0[ToothIndex][0], VERTEX0[ToothIndex][1], ToothIndex, 'c');
+                    PutCircuitEntry(Z, I, C, p, VERTEX0[ToothIndex][0], VERTEX0[ToothIndex][1], ToothIndex, 'c');
                     ww1 = 0;
                     length1 = 0.0;
                     Tooth_c(i, r, ToothIndex, ToothIndexBad, VERTEX0[ToothIndex][0], VERTEX0[ToothIndex][1], I, C,
@@ -250,7 +223,7 @@ int RepairVertex(char t, int J, int Xgrid, int Ygrid, int W, short VERTEX[][2], 
                 break;
             }
             ++r;
-            Put(U, K, E, r, Z[p][0], Z[p][1], I[p], C[p]);
+            PutCircuitEntry(U, K, E, r, Z[p][0], Z[p][1], I[p], C[p]);
         }
     }
 
