@@ -3,6 +3,7 @@
 // here, write nothing past the points it reports, print exactly the console
 // line, say what went wrong in whole lines on stderr, and read back what
 // WritePolToFile writes of its result.
+#include "anticlockwise/PolygonDump.h"
 #include "common/PolygonFile.h"
 #include "common/Tables.h"
 #include "fuzz/FuzzSupport.h"
@@ -117,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::RunCapture cap;
     cap.Start();
     const short(*V)[2] = gFirst->data();
-    const int written = WritePolToFile(V, V, V, V, "", J_ORIG, J, J, 0);
+    const int written = ar::WritePolToFile(V, V, V, V, "", J_ORIG, J, J, 0);
     cap.Finish();
     if (written != 0 || !cap.out.empty() || !cap.err.empty())
         fuzz::Fail("WritePolToFile returned %d and printed \"%s\" / \"%s\"", written, cap.out.c_str(),
