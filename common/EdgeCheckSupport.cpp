@@ -2,6 +2,7 @@
 
 #include "../kit/bgikit.h"
 #include "EdgeChecks.h"
+#include "common/Polylines.h"
 #include "Tables.h"
 
 const char* const kCrossedEdgeMessage = "The intersection of edges was detected. This is not allowed.\n";
@@ -27,8 +28,5 @@ void RedrawInputPolyline(const short VERTEX[][2], int J, int RedrawBack)
     int first = J - RedrawBack;
     if (first < 0)
         first = 0;  // fewer points precede: start at the first one
-    setcolor(WHITE);
-    moveto(VERTEX[first][0], VERTEX[first][1]);
-    for (int k = first; k <= J - 1; ++k)
-        lineto(VERTEX[k][0], VERTEX[k][1]);
+    TracePolyline(VERTEX, first, J - 1, WHITE);
 }

@@ -29,13 +29,6 @@ bool IsMosaicKey(char key)
     return key == 'M' || key == 'm';
 }
 
-void DrawPolyline(const short P[][2], int last)
-{
-    moveto(P[0][0], P[0][1]);
-    for (int k = 1; k <= last; k++)
-        lineto(P[k][0], P[k][1]);
-}
-
 // One step of the fill point from P toward the corner; false when they agree.
 bool StepToward(int from, int to, int& fill)
 {
@@ -120,7 +113,7 @@ void RunKeyLoop(const short VERTEX[][2], const short VERTEX0[][2], int J, const 
             if (WidePenBeforeCircuitErase)
                 setlinestyle(0, 1, 2);
             setcolor(BLACK);
-            DrawPolyline(U, W);
+            DrawPolyline(U, 0, W);
             for (int k = 0; k < TileCount; k++) {
                 const bool fillable = MosaicTile(VERTEX, VERTEX0, J, k, x_diag, y_diag, x_fill, y_fill) == 0;
                 setlinestyle(0, 1, 1);
@@ -138,17 +131,17 @@ void RunKeyLoop(const short VERTEX[][2], const short VERTEX0[][2], int J, const 
         // Whatever any mode may have drawn goes, 1 pixel wide.
         setcolor(BLACK);
         setlinestyle(0, 1, 1);
-        DrawPolyline(VERTEX0, J);
+        DrawPolyline(VERTEX0, 0, J);
         for (int s = 0; s <= W; s++)
             Cross(U[s][0], U[s][1], 6, BLACK, BLACK);
-        DrawPolyline(VERTEX, J);
-        DrawPolyline(U, W);
+        DrawPolyline(VERTEX, 0, J);
+        DrawPolyline(U, 0, W);
 
         if (CC == 'B' || CC == 'b') {
             setcolor(LIGHTCYAN);
-            DrawPolyline(VERTEX0, J);
+            DrawPolyline(VERTEX0, 0, J);
             setcolor(WHITE);
-            DrawPolyline(VERTEX, J);
+            DrawPolyline(VERTEX, 0, J);
         }
 
         if (!IsMosaicKey(CC))
@@ -167,7 +160,7 @@ void RunKeyLoop(const short VERTEX[][2], const short VERTEX0[][2], int J, const 
 
         if (IsMosaicKey(CC)) {
             setcolor(BLACK);
-            DrawPolyline(U, W);
+            DrawPolyline(U, 0, W);
             for (int k = 0; k < TileCount; k++) {
                 const int unset = MosaicTile(VERTEX, VERTEX0, J, k, x_diag, y_diag, x_fill, y_fill);
                 for (int e = 0; e < unset; e++)

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Geometry.h"
+#include "common/Polylines.h"
 #include "common/ListRoutines.h"
 #include "Tables.h"
 #include "../kit/bgikit.h"
@@ -105,10 +106,7 @@ void NormalisePolygon(short VERTEX[][2], short WERTEX[][2], short XYmin[][2], sh
         CopyPoint(VERTEX[k], WERTEX[reversed ? J - k : k]);
 
     if (J > 0) {
-        moveto(VERTEX[0][0], VERTEX[0][1]);
-        setcolor(WHITE);
-        for (int k = 1; k <= J; ++k)
-            lineto(VERTEX[k][0], VERTEX[k][1]);
+        DrawPolyline(VERTEX, 0, J, WHITE);
         for (int k = 1; k <= J; ++k)
             Arena(VERTEX, XYmin, XYmax, Slope, k, Xconst);
     }

@@ -4,6 +4,7 @@
 
 #include "../kit/bgikit.h"
 #include "Geometry.h"
+#include "common/Polylines.h"
 #include "Tables.h"
 
 namespace {
@@ -112,10 +113,6 @@ void OffsetPolygon(const short VERTEX[][2], const double Slope[], short VERTEX0[
         OpenEnd(VERTEX, VERTEX0, J, J - 1);
     }
 
-    if (DrawIt && J > 0) {
-        moveto(VERTEX0[0][0], VERTEX0[0][1]);
-        setcolor(LIGHTCYAN);
-        for (int k = 1; k <= J; ++k)
-            lineto(VERTEX0[k][0], VERTEX0[k][1]);
-    }
+    if (DrawIt && J > 0)
+        DrawPolyline(VERTEX0, 0, J, LIGHTCYAN);
 }

@@ -25,26 +25,11 @@ void RedrawOutlines(const short VERTEX[][2], const short VERTEX0[][2], int J)
 {
     J = Bounded(J);
 
-    moveto(VERTEX[0][0], VERTEX[0][1]);
-    setcolor(BLACK);
-    for (int k = 1; k <= J; k++)
-        lineto(VERTEX[k][0], VERTEX[k][1]);
-
-    moveto(VERTEX0[0][0], VERTEX0[0][1]);
-    setcolor(BLACK);
-    for (int k = 1; k <= J; k++)
-        lineto(VERTEX0[k][0], VERTEX0[k][1]);
-
+    DrawPolyline(VERTEX, 0, J, BLACK);
+    DrawPolyline(VERTEX0, 0, J, BLACK);
     // The first lineto goes from VERTEX0[0] to itself; kept, it costs nothing.
-    setcolor(LIGHTCYAN);
-    moveto(VERTEX0[0][0], VERTEX0[0][1]);
-    for (int k = 0; k <= J; k++)
-        lineto(VERTEX0[k][0], VERTEX0[k][1]);
-
-    moveto(VERTEX[0][0], VERTEX[0][1]);
-    setcolor(WHITE);
-    for (int k = 1; k <= J; k++)
-        lineto(VERTEX[k][0], VERTEX[k][1]);
+    TracePolyline(VERTEX0, 0, J, LIGHTCYAN);
+    DrawPolyline(VERTEX, 0, J, WHITE);
 }
 
 void BlinkCircuit(const short U[][2], const char E[], int W, short XYmin[][2], short XYmax[][2], double Slope[])
@@ -66,10 +51,7 @@ void BlinkCircuit(const short U[][2], const char E[], int W, short XYmin[][2], s
 
         if (cycle < 3) {
             delay(600);
-            moveto(U[0][0], U[0][1]);
-            setcolor(BLACK);
-            for (int s = 1; s <= W; s++)
-                lineto(U[s][0], U[s][1]);
+            DrawPolyline(U, 0, W, BLACK);
             delay(600);
         }
     }

@@ -1,4 +1,5 @@
-// Point lists drawn as connected lines: the alternating circuit.
+// Point lists drawn as connected lines: plain and traced polylines, the
+// alternating circuit.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -29,6 +30,117 @@ std::vector<Segment> Drawn()
     return out;
 }
 
+// Writes the points into a poisoned table and starts an empty record with
+// GREEN as the caller's colour.
+void Prepare(short P[][2], const pointlist::Points& points)
+{
+    for (int k = 0; k < kTableSize; ++k)
+        P[k][0] = P[k][1] = kPoison;
+    pointlist::Fill(P, points);
+    kit::HeadlessReset();
+    setcolor(GREEN);
+    kit::ClearCalls();
+}
+
+// The record of kit calls as "op a b" strings.
+std::vector<std::string> Record()
+{
+    std::vector<std::string> out;
+    for (const kit::Call& c : kit::Calls()) {
+        std::string line = c.op;
+        for (long a : c.args)
+            line += " " + std::to_string(a);
+        out.push_back(line);
+    }
+    return out;
+}
+
+enum Variant { kPlain, kColoured, kTraced };
+
+struct PolylineCase {
+    const char* what;
+    Variant variant;
+    int first, last;
+    std::vector<std::string> calls;
+};
+
+void PrintTo(const PolylineCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+// Five points of a rectilinear walk, the rest of the table poisoned.
+const pointlist::Points kWalk = {{100, 100}, {160, 100}, {160, 40}, {220, 40}, {220, 100}};
+
+class Polyline : public ::testing::TestWithParam<PolylineCase> {};
+
+TEST_P(Polyline, CallsInItsOwnOrder)
+{
+    const PolylineCase& c = GetParam();
+    static short P[kTableSize][2];
+    Prepare(P, kWalk);
+
+    switch (c.variant) {
+    case kPlain:
+        DrawPolyline(P, c.first, c.last);
+        break;
+    case kColoured:
+        DrawPolyline(P, c.first, c.last, LIGHTCYAN);
+        break;
+    case kTraced:
+        TracePolyline(P, c.first, c.last, WHITE);
+        break;
+    }
+    EXPECT_EQ(Record(), c.calls);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Polyline,
+    ::testing::Values(
+        PolylineCase{"plain, whole walk: one move, four lines, no colour", kPlain, 0, 4,
+                     {"moveto 100 100", "lineto 160 100", "lineto 160 40", "lineto 220 40", "lineto 220 100"}},
+        PolylineCase{"plain, a window in the middle", kPlain, 1, 3,
+                     {"moveto 160 100", "lineto 160 40", "lineto 220 40"}},
+        PolylineCase{"plain, one point: only the move", kPlain, 2, 2, {"moveto 160 40"}},
+        PolylineCase{"coloured: the move comes before the colour", kColoured, 0, 2,
+                     {"moveto 100 100", "setcolor 11", "lineto 160 100", "lineto 160 40"}},
+        PolylineCase{"coloured, one point: move and colour, no line", kColoured, 3, 3,
+                     {"moveto 220 40", "setcolor 11"}},
+        PolylineCase{"traced: colour first, then a zero-length line to the start", kTraced, 2, 4,
+                     {"setcolor 15", "moveto 160 40", "lineto 160 40", "lineto 220 40", "lineto 220 100"}},
+        PolylineCase{"traced, one point: it still gets its dot", kTraced, 4, 4,
+                     {"setcolor 15", "moveto 220 100", "lineto 220 100"}},
+        PolylineCase{"traced, last below first: colour and move only", kTraced, 3, 2,
+                     {"setcolor 15", "moveto 220 40"}}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST(Polyline, TracedLonePointLeavesOnePixel)
+{
+    static short P[kTableSize][2];
+    pointlist::Fill(P, kWalk);
+    kit::HeadlessReset();
+    TracePolyline(P, 4, 4, LIGHTRED);
+    EXPECT_EQ(kit::CountPixels(LIGHTRED), 1);
+    EXPECT_EQ(kit::Pixel(220, 100), LIGHTRED);
+
+    kit::HeadlessReset();
+    DrawPolyline(P, 4, 4, LIGHTRED);
+    EXPECT_EQ(kit::CountPixels(LIGHTRED), 0) << "a plain polyline of one point draws nothing";
+}
+
+TEST(Polyline, WholeTableReachesTheLastEntry)
+{
+    static short P[kTableSize][2];
+    pointlist::Fill(P, pointlist::Staircase(kTableSize));
+    kit::HeadlessReset();
+    DrawPolyline(P, 0, kLastEntry, WHITE);
+    const std::vector<draw::Stroke> strokes = draw::Strokes();
+    ASSERT_EQ(strokes.size(), static_cast<size_t>(kLastEntry));
+    EXPECT_EQ(strokes.back().x1, P[kLastEntry][0]);
+    EXPECT_EQ(strokes.back().y1, P[kLastEntry][1]);
+    EXPECT_EQ(strokes.back().color, WHITE);
+}
+
 struct CircuitCase {
     const char* what;
     pointlist::Points points;  // written into a poisoned table
@@ -48,12 +160,7 @@ TEST_P(CircuitSegments, AlternateFromLightBlue)
 {
     const CircuitCase& c = GetParam();
     static short U[kTableSize][2];
-    for (auto& p : U)
-        p[0] = p[1] = kPoison;
-    pointlist::Fill(U, c.points);
-    kit::HeadlessReset();
-    setcolor(GREEN);
-    kit::ClearCalls();
+    Prepare(U, c.points);
 
     DrawCircuitSegments(U, c.W);
 
