@@ -36,6 +36,8 @@ mkdir -p "$docs"
 drawing_bottom=900
 help_strip=1640x44+200+900
 margin=16
+# No time stamps in the crops: a picture that did not change stays the same file.
+png_options=(-strip -define png:exclude-chunk=date,time)
 
 # Prints "X0 Y0 X1 Y1", the box of the non-black pixels above the help line.
 drawing_box() {
@@ -67,10 +69,10 @@ render_program() {
     ((x1 = x1 + margin < 1900 ? x1 + margin : 1899, y1 = y1 + margin < drawing_bottom ? y1 + margin : drawing_bottom - 1))
     local frame="$((x1 - x0 + 1))x$((y1 - y0 + 1))+$x0+$y0"
     for name in border pin mosaic circuit; do
-        "$convert" "$docs/$program-$name.png" -crop "$frame" +repage "$docs/$program-$name-crop.png"
+        "$convert" "$docs/$program-$name.png" -crop "$frame" +repage "${png_options[@]}" "$docs/$program-$name-crop.png"
         echo "docs/$program-$name-crop.png ($frame)"
     done
-    "$convert" "$docs/$program-border.png" -crop "$help_strip" +repage "$docs/$program-help-line.png"
+    "$convert" "$docs/$program-border.png" -crop "$help_strip" +repage "${png_options[@]}" "$docs/$program-help-line.png"
     echo "docs/$program-help-line.png ($help_strip)"
 }
 
