@@ -1,9 +1,10 @@
-#include "CircuitCompletion.h"
+#include "anticlockwise/CircuitCompletion.h"
 
-#include "../common/CleanMultVertDemo.h"
-#include "../common/ListRoutines.h"
-#include "../common/OffsetRetrace.h"
-#include "../common/Tables.h"
+#include "anticlockwise/SettingsAR.h"
+#include "common/CleanMultVertDemo.h"
+#include "common/ListRoutines.h"
+#include "common/OffsetRetrace.h"
+#include "common/Tables.h"
 
 namespace ar {
 
@@ -11,7 +12,7 @@ void CompleteCircuit(short VERTEX[][2], const short VERTEX0[][2], short H[][2], 
                      short U[][2], int K[], char E[], int J, int& W, int WW)
 {
     if (J >= 1) {
-        const int last = OffsetRetrace(U, E, K, WW, VERTEX0, J, Z, C, I, "");
+        const int last = OffsetRetrace(U, E, K, WW, VERTEX0, J, Z, C, I, kRetraceStopTags);
         CleanMultVertDemo(last, Z, I, C, U, K, E, W);
     }
 

@@ -1,3 +1,4 @@
+// The anticlockwise program's circuit completion and its fixed edit.
 #pragma once
 
 namespace ar {

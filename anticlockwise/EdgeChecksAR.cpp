@@ -1,33 +1,39 @@
-#include "EdgeChecksAR.h"
+#include "anticlockwise/EdgeChecksAR.h"
+
+#include "anticlockwise/SettingsAR.h"
 
 namespace ar {
 
 int EdgeIntersection(const short VERTEX[][2], const short XYmin[][2], const short XYmax[][2], const double Slope[],
                      int IndCrossedEdge[], int J, int i, int IncompEdgeColor, int Xconst)
 {
-    return ::EdgeIntersection(VERTEX, XYmin, XYmax, Slope, IndCrossedEdge, J, i, IncompEdgeColor, Xconst,
-                            kCheckShowTimeAR, kCrossedLastShowTimeAR, kCrossedEraseTimeAR, kCrossedRedrawBackAR);
+    const EdgeCheckTimes& t = kCrossedTimes;
+    return ::EdgeIntersection(VERTEX, XYmin, XYmax, Slope, IndCrossedEdge, J, i, IncompEdgeColor, Xconst, t.ShowTime,
+                              t.LastShowTime, t.EraseTime, t.RedrawBack);
 }
 
 int SharedEdge(const short VERTEX[][2], const short XYmin[][2], const short XYmax[][2], const double Slope[],
                int IndSharedEdge[], int J, int i, int IncompEdgeColor, int Xconst)
 {
-    return ::SharedEdge(VERTEX, XYmin, XYmax, Slope, IndSharedEdge, J, i, IncompEdgeColor, Xconst, kCheckShowTimeAR,
-                      kLastShowTimeAR, kEraseTimeAR, 0, kOppositeWays);
+    const EdgeCheckTimes& t = kSharedTimes;
+    return ::SharedEdge(VERTEX, XYmin, XYmax, Slope, IndSharedEdge, J, i, IncompEdgeColor, Xconst, t.ShowTime,
+                        t.LastShowTime, t.EraseTime, t.RedrawBack, kSharedBlinkSense);
 }
 
 int TouchedEdge(const short VERTEX[][2], const short XYmin[][2], const short XYmax[][2], const double Slope[],
                 int IndTouchedEdge[], int J, int i, int IncompEdgeColor, int Xconst)
 {
-    return ::TouchedEdge(VERTEX, XYmin, XYmax, Slope, IndTouchedEdge, J, i, IncompEdgeColor, Xconst, kCheckShowTimeAR,
-                       kLastShowTimeAR, kEraseTimeAR, kTouchedRedrawBackAR);
+    const EdgeCheckTimes& t = kTouchedTimes;
+    return ::TouchedEdge(VERTEX, XYmin, XYmax, Slope, IndTouchedEdge, J, i, IncompEdgeColor, Xconst, t.ShowTime,
+                         t.LastShowTime, t.EraseTime, t.RedrawBack);
 }
 
 int OverlapVertex(const short VERTEX[][2], const short XYmin[][2], const short XYmax[][2], const double Slope[],
                   int IndOverlapVertex[], int J, int i, int IncompEdgeColor, int Xconst)
 {
-    return ::OverlapVertex(VERTEX, XYmin, XYmax, Slope, IndOverlapVertex, J, i, IncompEdgeColor, Xconst,
-                         kCheckShowTimeAR, kLastShowTimeAR, kEraseTimeAR, 0);
+    const EdgeCheckTimes& t = kOverlapTimes;
+    return ::OverlapVertex(VERTEX, XYmin, XYmax, Slope, IndOverlapVertex, J, i, IncompEdgeColor, Xconst, t.ShowTime,
+                           t.LastShowTime, t.EraseTime, t.RedrawBack);
 }
 
 }  // namespace ar

@@ -1,17 +1,13 @@
-#include "InitScreen.h"
+#include "anticlockwise/InitScreen.h"
 
+#include "anticlockwise/SettingsAR.h"
 #include "common/Banner.h"
-#include "kit/bgikit.h"
 
 namespace ar {
 
-const char* const kRotationLineAR = " - anticlockwise rotation - \n";
-const char* const kSongLineAR = " Song : Lirenne ( adapted solo version )\n";
-const char* const kDatelineAR = " Linz, December 2026 \n";
-
 int InitScreen()
 {
-    return ShowBanner(LIGHTCYAN, kRotationLineAR, 552, kSongLineAR, 362, kDatelineAR);
+    return ShowBanner(kBannerUpperColor, kRotationLine, kRotationX, kSongLine, kSongX, kDateline);
 }
 
 }  // namespace ar

@@ -1,13 +1,10 @@
+// The anticlockwise program's start-up banner.
 #pragma once
 
 namespace ar {
 
-// The banner's own lines of the anticlockwise program.
-extern const char* const kRotationLineAR;
-extern const char* const kSongLineAR;
-extern const char* const kDatelineAR;
-
-// The start-up banner: shown 8000 ms, erased in BLACK, then 1000 ms.
+// Shows the banner with this program's lines (SettingsAR.h) for 8000 ms,
+// erases it in BLACK and waits 1000 ms more. Returns 0.
 int InitScreen();
 
 }  // namespace ar

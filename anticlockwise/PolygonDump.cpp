@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "anticlockwise/SettingsAR.h"
 #include "common/Tables.h"
 
 namespace ar {
@@ -9,7 +10,7 @@ namespace ar {
 int WritePolToFile(const short[][2], const short VERTEX[][2], const short[][2], const short[][2], const char[], int,
                    int I, int, int)
 {
-    FILE* fout = std::fopen("DataPellorin_AR.txt", "w");
+    FILE* fout = std::fopen(kDumpFile, "w");
     if (!fout)
         return 0;
     if (I > kLastEntry)

@@ -3,7 +3,7 @@
 
 namespace ar {
 
-// Writes VERTEX[0..I] to "DataPellorin_AR.txt" in the working directory, in
+// Writes VERTEX[0..I] to "DataPellorin_AR.txt" (kDumpFile) in the working directory, in
 // the polygon file's grammar (at most the 700 points of the table); the other
 // tables are not used. Returns 0, also when the file cannot be opened (then
 // nothing is written).

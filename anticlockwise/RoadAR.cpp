@@ -1,18 +1,21 @@
-#include "RoadAR.h"
+#include "anticlockwise/RoadAR.h"
 
-#include "../common/KeyLoop.h"
-#include "../common/PolygonFile.h"
-#include "../common/ResultDisplay.h"
-#include "../common/Tables.h"
-#include "../kit/bgikit.h"
-#include "CircuitCompletion.h"
-#include "CircuitConstruction.h"
-#include "CircuitLists.h"
-#include "EdgeValidation.h"
-#include "InitScreen.h"
-#include "Normalisation.h"
-#include "OffsetPolygon.h"
-#include "ToothRepair.h"
+#include "anticlockwise/CircuitCompletion.h"
+#include "anticlockwise/CircuitLists.h"
+#include "anticlockwise/EdgeChecksAR.h"
+#include "anticlockwise/InitScreen.h"
+#include "anticlockwise/SettingsAR.h"
+#include "anticlockwise/ToothRepair.h"
+#include "common/CircuitBuild.h"
+#include "common/EdgeValidationLoop.h"
+#include "common/KeyLoop.h"
+#include "common/Normalisation.h"
+#include "common/OffsetPolygon.h"
+#include "common/PolygonFile.h"
+#include "common/ResultDisplay.h"
+#include "common/Tables.h"
+#include "common/Window.h"
+#include "kit/bgikit.h"
 
 namespace ar {
 
@@ -20,28 +23,31 @@ int RunDemoTavrinAR(short VERTEX[][2], short WERTEX[][2], short XYmin[][2], shor
                     int IndSharedEdge[], short VERTEX0[][2], short H[][2], short Z[][2], char C[], int I[],
                     short U[][2], char E[], int K[], int& J, int& J_ORIG, int& W, int& WW)
 {
-    initwindow(1900, 1000, "Windows BGI", 0, 0, false, true);
+    initwindow(kWindowWidth, kWindowHeight, kWindowTitle, kWindowLeft, kWindowTop, kWithBackBuffer,
+               kCloseBoxEndsProgram);
     InitScreen();
 
     // Played once while the road goes on; started before the polygon file is opened.
-    PlaySoundA(".\\Lirenne.wav", nullptr, SND_FILENAME | SND_ASYNC);
+    PlaySoundA(kSoundFile, nullptr, SND_FILENAME | SND_ASYNC);
 
-    ReadPolygonFile("DataPellorin-AR.txt", VERTEX, J, J_ORIG);
+    ReadPolygonFile(kPolygonFile, VERTEX, J, J_ORIG);
 
     if (J >= 1)
-        ValidateEdges(VERTEX, WERTEX, XYmin, XYmax, Slope, IndSharedEdge, J);
+        ValidateEdges(VERTEX, WERTEX, XYmin, XYmax, Slope, IndSharedEdge, J, kEdgeChecks, kDrawDelayVertical,
+                      kDrawDelayHorizontal, kEraseDelay, kVerdict, kRedrawBack, kRejectionRedraws);
     else
         J = 0;  // no polygon: a count of 0 or less takes the empty-input road
 
     // A count of 0 or less collects no chain at all.
-    NormaliseAndOrient(VERTEX, WERTEX, XYmin, XYmax, Slope, J, J_ORIG >= 1);
-    BuildOffsetPolygon(VERTEX, Slope, VERTEX0, H, J);
+    const bool chainCollected = J_ORIG >= 1;
+    NormalisePolygon(VERTEX, WERTEX, XYmin, XYmax, Slope, J, chainCollected, kRotationSense);
+    OffsetPolygon(VERTEX, Slope, VERTEX0, H, J, kStartOffset, kOffsetDrawnAtOnce);
 
     if (J >= 1)
-        BuildCircuit(VERTEX, VERTEX0, H, Z, C, I, J, W);
+        BuildRawCircuit(VERTEX, VERTEX0, H, Z, C, I, J, W, kCircuitSeed);
 
-    BackwardTransform('a', J, W, VERTEX, VERTEX0, Z, I, C);
-    RepairVertex('a', J, Xgrid, Ygrid, W, VERTEX, VERTEX0, Z, I, C, U, K, E, WW);
+    BackwardTransform(kListMode, J, W, VERTEX, VERTEX0, Z, I, C);
+    RepairVertex(kListMode, J, Xgrid, Ygrid, W, VERTEX, VERTEX0, Z, I, C, U, K, E, WW);
     CompleteCircuit(VERTEX, VERTEX0, H, Z, I, C, U, K, E, J, W, WW);
 
     if (J >= 1) {
@@ -56,13 +62,13 @@ int RunDemoTavrinAR(short VERTEX[][2], short WERTEX[][2], short XYmin[][2], shor
 
     if (J >= 1) {
         SettleTags(VERTEX, J, U, E, W);
-        // A tile along every edge but the last; the thin pen erases the tiles.
-        RunKeyLoop(VERTEX, VERTEX0, J, U, E, W, XYmin, XYmax, Slope, J - 1, true, 1);
+        RunKeyLoop(VERTEX, VERTEX0, J, U, E, W, XYmin, XYmax, Slope, J - kEdgesWithoutTile,
+                   kWidePenBeforeCircuitErase, kTileErasePen);
     } else {
         BlinkEmptyInputMessage();
     }
 
-    PlaySoundA(nullptr, nullptr, 0);
+    PlaySoundA(nullptr, nullptr, 0);  // stops the sound
     return 0;
 }
 

@@ -24,6 +24,18 @@ extern const char* const kTouchedEdgeErase;
 extern const char* const kOverlapVertexMessage;
 extern const char* const kOverlapVertexErase;
 
+// The times and redraw window one program gives one check (see above).
+struct EdgeCheckTimes {
+    int ShowTime, LastShowTime, EraseTime, RedrawBack;
+};
+
+// RedrawBack of a check that draws nothing again after its blinks.
+constexpr int kNoRedraw = 0;
+
+// BlinkSense of SharedEdge.
+constexpr int kBlinkOppositeWays = -1;
+constexpr int kBlinkSameWay = 1;
+
 // Arm of the crosses that mark a repeated vertex, and how long the message
 // shows with the GREEN cross before the coloured one is added (ms).
 constexpr int kOverlapCrossArm = 10;

@@ -7,6 +7,10 @@
 constexpr int kVerticalEdge = 0;
 constexpr int kHorizontalEdge = 1;
 
+// What the WHITE redraw after a rejection draws again (RedrawInput below).
+constexpr bool kRedrawCollectedChain = false;
+constexpr bool kRedrawInputPolyline = true;
+
 // Draws VERTEX[0..J] edge by edge in WHITE, 2 pixels a step, and tests every
 // horizontal or vertical edge with Checks[0..3] (EdgeIntersection,
 // SharedEdge, TouchedEdge, OverlapVertex) for the running numbers 1 .. i-1;

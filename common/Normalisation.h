@@ -7,6 +7,10 @@
 constexpr int kSenseAnticlockwise = -1;
 constexpr int kSenseClockwise = 1;
 
+// ChainCollected below: whether the validation collected a chain at all.
+constexpr bool kChainCollected = true;
+constexpr bool kNoChainCollected = false;
+
 // Builds VERTEX[0..J] from the collected chain WERTEX[0..J] (WERTEX is scratch
 // afterwards), draws it in WHITE when J > 0 and refills edge-table entries
 // 0..J-1. Sense decides the orientation: a closed polygon is reversed when it

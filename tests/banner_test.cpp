@@ -1,5 +1,6 @@
 // The start-up banner.
 #include "anticlockwise/InitScreen.h"
+#include "anticlockwise/SettingsAR.h"
 #include "common/Banner.h"
 #include "kit/bgikit.h"
 #include "kit/headless.h"
@@ -28,7 +29,7 @@ TEST(BannerTest, DrawsSixLinesWaitsErasesThemInBlackAndWaits)
     const std::string title = " Tavrin \n";
     const std::string rotation = " - anticlockwise rotation - \n";
     const std::string song = " Song : Lirenne ( adapted solo version )\n";
-    const std::string author = kBannerAuthorCredit, performer = kBannerPerformerCredit, date = ar::kDatelineAR;
+    const std::string author = kBannerAuthorCredit, performer = kBannerPerformerCredit, date = ar::kDateline;
     const std::vector<Expected> expected = {
         {"setcolor", {LIGHTCYAN}, "", 0},
         {"settextstyle", {6, 0, 5}, "", 0},
@@ -78,8 +79,8 @@ TEST(BannerTest, OurOwnLinesAreShortAndFitTheWindow)
     EXPECT_LE(572 + kit::TextWidth(kBannerAuthorCredit), 1900);
     EXPECT_LE(162 + kit::TextWidth(kBannerPerformerCredit), 1900);
     settextstyle(6, 0, 4);
-    EXPECT_LE(1262 + kit::TextWidth(ar::kDatelineAR), 1900);
-    for (const char* line : {kBannerAuthorCredit, kBannerPerformerCredit, ar::kDatelineAR}) {
+    EXPECT_LE(1262 + kit::TextWidth(ar::kDateline), 1900);
+    for (const char* line : {kBannerAuthorCredit, kBannerPerformerCredit, ar::kDateline}) {
         ASSERT_GT(std::string(line).size(), 3u);
         EXPECT_EQ(std::string(line).back(), '\n') << "like the other banner lines";
     }
@@ -98,7 +99,7 @@ TEST(BannerTest, DrawnTextIsVisibleBeforeTheErasing)
     outtextxy(162, 442, kBannerPerformerCredit);
     setcolor(WHITE);
     settextstyle(6, 0, 4);
-    outtextxy(1262, 912, ar::kDatelineAR);
+    outtextxy(1262, 912, ar::kDateline);
     EXPECT_GT(kit::CountPixels(LIGHTCYAN), 0);
     EXPECT_GT(kit::CountPixels(LIGHTRED), 0);
     EXPECT_GT(kit::CountPixels(WHITE), 0);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "anticlockwise/CircuitCompletion.h"
-#include "anticlockwise/CircuitConstruction.h"
+#include "anticlockwise/SettingsAR.h"
 #include "anticlockwise/CircuitLists.h"
 #include "anticlockwise/ToothRepair.h"
 #include "common/OffsetRetrace.h"
@@ -109,7 +109,7 @@ protected:
     // Raw circuit, reversal, tooth repair and completion, as the road runs them.
     void RunChain()
     {
-        ar::BuildCircuit(VERTEX, VERTEX0, H, Z, C, I, J, W);
+        BuildRawCircuit(VERTEX, VERTEX0, H, Z, C, I, J, W, ar::kCircuitSeed);
         ar::BackwardTransform('a', J, W, VERTEX, VERTEX0, Z, I, C);
         ar::RepairVertex('a', J, Xgrid, Ygrid, W, VERTEX, VERTEX0, Z, I, C, U, K, E, WW);
         ar::CompleteCircuit(VERTEX, VERTEX0, H, Z, I, C, U, K, E, J, W, WW);

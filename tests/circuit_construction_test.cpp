@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "anticlockwise/CircuitConstruction.h"
+#include "anticlockwise/SettingsAR.h"
 #include "common/CircuitBuild.h"
 #include "common/Tables.h"
 #include "support/CircuitTables.h"
@@ -140,7 +140,7 @@ TEST_F(CircuitConstruction, WorkedPolygonsGiveTheirCircuits)
         SCOPED_TRACE(c.name);
         Load(c.poly, c.offset);
         W = -77;
-        ar::BuildCircuit(VERTEX, VERTEX0, H, Z, C, I, J, W);
+        BuildRawCircuit(VERTEX, VERTEX0, H, Z, C, I, J, W, ar::kCircuitSeed);
         EXPECT_EQ(W, static_cast<int>(c.circuit.size()) - 1);
         EXPECT_EQ(Circuit(), c.circuit);
         // The last polygon point is read as the offset start while the passes
@@ -156,7 +156,7 @@ TEST_F(CircuitConstruction, EmptyPolygonWritesNothing)
         C[0] = 'x';
         I[0] = 42;
         W = -77;
-        ar::BuildCircuit(VERTEX, VERTEX0, H, Z, C, I, j, W);
+        BuildRawCircuit(VERTEX, VERTEX0, H, Z, C, I, j, W, ar::kCircuitSeed);
         EXPECT_EQ(W, -77);
         EXPECT_EQ(Z[0][0], 7);
         EXPECT_EQ(C[0], 'x');
@@ -171,7 +171,7 @@ TEST_F(CircuitConstruction, OpenChainStartsAtItsOffsetVertexAndKeepsItsEnd)
     const std::vector<P> chain = {{360, 300}, {360, 180}, {240, 180}, {240, 120}, {120, 120}};
     const std::vector<P> offset = {{348, 288}, {348, 192}, {228, 192}, {228, 132}, {132, 132}};
     Load(chain, offset);
-    ar::BuildCircuit(VERTEX, VERTEX0, H, Z, C, I, J, W);
+    BuildRawCircuit(VERTEX, VERTEX0, H, Z, C, I, J, W, ar::kCircuitSeed);
     ASSERT_GE(W, 1);
     EXPECT_EQ((Entry{Z[0][0], Z[0][1], C[0], I[0]}), (Entry{348, 288, 'r', 0}));
     EXPECT_EQ(Z[W][0], 120);

@@ -16,12 +16,12 @@
 #include <vector>
 
 #include "anticlockwise/CircuitCompletion.h"
-#include "anticlockwise/CircuitConstruction.h"
 #include "anticlockwise/CircuitLists.h"
-#include "anticlockwise/Normalisation.h"
-#include "anticlockwise/OffsetPolygon.h"
+#include "anticlockwise/SettingsAR.h"
 #include "anticlockwise/ToothRepair.h"
 #include "common/CircuitBuild.h"
+#include "common/Normalisation.h"
+#include "common/OffsetPolygon.h"
 #include "common/Tables.h"
 #include "kit/bgikit.h"
 #include "kit/headless.h"
@@ -58,12 +58,12 @@ Outcome RunChain(const std::vector<Pt>& chain)
         WERTEX[k][0] = static_cast<short>(chain[k].first);
         WERTEX[k][1] = static_cast<short>(chain[k].second);
     }
-    ar::NormaliseAndOrient(VERTEX, WERTEX, XYmin, XYmax, Slope, J, true);
-    ar::BuildOffsetPolygon(VERTEX, Slope, VERTEX0, H, J);
+    NormalisePolygon(VERTEX, WERTEX, XYmin, XYmax, Slope, J, kChainCollected, ar::kRotationSense);
+    OffsetPolygon(VERTEX, Slope, VERTEX0, H, J, ar::kStartOffset, ar::kOffsetDrawnAtOnce);
     o.J = J;
     int W = -1, WW = -1;
     if (J >= 1) {
-        ar::BuildCircuit(VERTEX, VERTEX0, H, Z, C, I, J, W);
+        BuildRawCircuit(VERTEX, VERTEX0, H, Z, C, I, J, W, ar::kCircuitSeed);
         o.rawW = W;
         if (W >= 0 && W <= kLastEntry) {
             o.rawEndsAtStart = Z[W][0] == VERTEX0[0][0] && Z[W][1] == VERTEX0[0][1];

@@ -7,13 +7,20 @@
 #include <vector>
 
 #include "anticlockwise/EdgeChecksAR.h"
-#include "anticlockwise/EdgeValidation.h"
+#include "anticlockwise/SettingsAR.h"
 #include "common/EdgeValidationLoop.h"
 #include "support/EdgeTestSupport.h"
 
 using namespace edgetest;
 
 namespace {
+
+// The validation as the anticlockwise road runs it.
+void ValidateAR(Polygon& p, short WERTEX[][2], int& J)
+{
+    ValidateEdges(p.VERTEX, WERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, J, ar::kEdgeChecks, ar::kDrawDelayVertical,
+                  ar::kDrawDelayHorizontal, ar::kEraseDelay, ar::kVerdict, ar::kRedrawBack, ar::kRejectionRedraws);
+}
 
 class EdgeValidation : public ::testing::Test {
 protected:
@@ -28,7 +35,7 @@ protected:
             p.VERTEX[k][1] = static_cast<short>(pts[k].second);
         }
         int J = p.J;
-        ar::ValidateEdges(p.VERTEX, WERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, J);
+        ValidateAR(p, WERTEX, J);
         return J;
     }
 
@@ -346,10 +353,10 @@ TEST_F(EdgeValidation, IndexBeyondTheTablesIsCutToTheLastEntry)
         p.VERTEX[k][1] = static_cast<short>(2 * k);
     }
     int J = 900;
-    ar::ValidateEdges(p.VERTEX, WERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, J);
+    ValidateAR(p, WERTEX, J);
     EXPECT_EQ(J, 0);  // every edge oblique
     J = -3;
-    ar::ValidateEdges(p.VERTEX, WERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, J);
+    ValidateAR(p, WERTEX, J);
     EXPECT_EQ(J, 0);
 }
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "anticlockwise/Normalisation.h"
+#include "anticlockwise/SettingsAR.h"
 #include "common/Normalisation.h"
 #include "common/Tables.h"
 #include "kit/bgikit.h"
@@ -79,7 +79,7 @@ TEST_P(NormaliseCases, GivesThePolygon)
     static Tables t;
     Load(t, c.chain);
     int J = static_cast<int>(c.chain.size()) - 1;
-    NormalisePolygon(t.VERTEX, t.WERTEX, t.XYmin, t.XYmax, t.Slope, J, true, c.sense);
+    NormalisePolygon(t.VERTEX, t.WERTEX, t.XYmin, t.XYmax, t.Slope, J, kChainCollected, c.sense);
     EXPECT_EQ(J, static_cast<int>(c.polygon.size()) - 1);
     EXPECT_EQ(Polygon(t, J), c.polygon);
 }
@@ -151,7 +151,7 @@ TEST_F(Normalisation, DrawsThePolygonInWhiteFromItsStartVertexAndLeavesWhite)
 {
     Load(t, kSquareClockwise);
     int J = 4;
-    ar::NormaliseAndOrient(t.VERTEX, t.WERTEX, t.XYmin, t.XYmax, t.Slope, J, true);
+    NormalisePolygon(t.VERTEX, t.WERTEX, t.XYmin, t.XYmax, t.Slope, J, kChainCollected, ar::kRotationSense);
 
     const auto& calls = kit::Calls();
     ASSERT_EQ(calls.size(), 6u);
@@ -174,7 +174,7 @@ TEST_F(Normalisation, RefillsTheEdgeTablesOfThePolygonOnly)
 {
     Load(t, kSquareClockwise);
     int J = 4;
-    ar::NormaliseAndOrient(t.VERTEX, t.WERTEX, t.XYmin, t.XYmax, t.Slope, J, true);
+    NormalisePolygon(t.VERTEX, t.WERTEX, t.XYmin, t.XYmax, t.Slope, J, kChainCollected, ar::kRotationSense);
 
     const double slopes[4] = {static_cast<double>(Xconst), 0.0, static_cast<double>(Xconst), 0.0};
     const short mins[4][2] = {{240, 120}, {120, 120}, {120, 120}, {120, 240}};
@@ -194,7 +194,7 @@ TEST_F(Normalisation, OnePointChainKeepsItsPointAndDrawsNothing)
 {
     Load(t, {{300, 200}});
     int J = 0;
-    ar::NormaliseAndOrient(t.VERTEX, t.WERTEX, t.XYmin, t.XYmax, t.Slope, J, true);
+    NormalisePolygon(t.VERTEX, t.WERTEX, t.XYmin, t.XYmax, t.Slope, J, kChainCollected, ar::kRotationSense);
     EXPECT_EQ(J, 0);
     EXPECT_EQ(t.VERTEX[0][0], 300);
     EXPECT_EQ(t.VERTEX[0][1], 200);
@@ -207,7 +207,7 @@ TEST_F(Normalisation, NegativeIndexOfACollectedChainBecomesZero)
 {
     Load(t, {{300, 200}});
     int J = -3;
-    ar::NormaliseAndOrient(t.VERTEX, t.WERTEX, t.XYmin, t.XYmax, t.Slope, J, true);
+    NormalisePolygon(t.VERTEX, t.WERTEX, t.XYmin, t.XYmax, t.Slope, J, kChainCollected, ar::kRotationSense);
     EXPECT_EQ(J, 0);
     EXPECT_EQ(t.VERTEX[0][0], 300);
     EXPECT_TRUE(kit::Calls().empty());
@@ -218,7 +218,7 @@ TEST_F(Normalisation, EmptyFileGivesThePointZeroZero)
     for (int count : {0, -5, 3}) {
         Load(t, {{300, 200}});  // a stale point that nothing collected
         int J = count;
-        ar::NormaliseAndOrient(t.VERTEX, t.WERTEX, t.XYmin, t.XYmax, t.Slope, J, false);
+        NormalisePolygon(t.VERTEX, t.WERTEX, t.XYmin, t.XYmax, t.Slope, J, kNoChainCollected, ar::kRotationSense);
         EXPECT_EQ(J, 0) << count;
         EXPECT_EQ(t.VERTEX[0][0], 0) << count;
         EXPECT_EQ(t.VERTEX[0][1], 0) << count;
@@ -231,7 +231,7 @@ TEST_F(Normalisation, SingleEdgeIsDrawnAndGetsOneTableEntry)
 {
     Load(t, {{100, 100}, {100, 300}});
     int J = 1;
-    ar::NormaliseAndOrient(t.VERTEX, t.WERTEX, t.XYmin, t.XYmax, t.Slope, J, true);
+    NormalisePolygon(t.VERTEX, t.WERTEX, t.XYmin, t.XYmax, t.Slope, J, kChainCollected, ar::kRotationSense);
     // Its start vertex (100, 300) is its last point: the chain is reversed.
     EXPECT_EQ(Polygon(t, J), (Points{{100, 300}, {100, 100}}));
     EXPECT_EQ(t.Slope[0], static_cast<double>(Xconst));
@@ -245,7 +245,7 @@ TEST_F(Normalisation, FullTablesStayInBounds)
     const Points chain = Staircase(kTableSize);
     Load(t, chain);
     int J = kLastEntry;
-    ar::NormaliseAndOrient(t.VERTEX, t.WERTEX, t.XYmin, t.XYmax, t.Slope, J, true);
+    NormalisePolygon(t.VERTEX, t.WERTEX, t.XYmin, t.XYmax, t.Slope, J, kChainCollected, ar::kRotationSense);
     EXPECT_EQ(J, kLastEntry);
     // The start vertex is the last point: the chain comes out reversed.
     EXPECT_EQ(t.VERTEX[0][0], chain.back().first);
@@ -261,7 +261,7 @@ TEST_F(Normalisation, IndexBeyondTheTablesIsCutToTheLastEntry)
     Load(t, Staircase(kTableSize));
     int J = 5000;
     testing::internal::CaptureStderr();
-    ar::NormaliseAndOrient(t.VERTEX, t.WERTEX, t.XYmin, t.XYmax, t.Slope, J, true);
+    NormalisePolygon(t.VERTEX, t.WERTEX, t.XYmin, t.XYmax, t.Slope, J, kChainCollected, ar::kRotationSense);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(J, kLastEntry);
     EXPECT_NE(err.find("5000"), std::string::npos);

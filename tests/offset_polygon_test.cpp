@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "anticlockwise/OffsetPolygon.h"
+#include "anticlockwise/SettingsAR.h"
 #include "common/Geometry.h"
 #include "common/OffsetPolygon.h"
 #include "common/Tables.h"
@@ -147,7 +147,7 @@ TEST_F(Offset, AnticlockwiseDrawsTheOffsetPolygonInLightCyanAndLeavesIt)
     lineto(240, 120);
     kit::ClearCalls();
 
-    ar::BuildOffsetPolygon(t.VERTEX, t.Slope, t.VERTEX0, t.H, 4);
+    OffsetPolygon(t.VERTEX, t.Slope, t.VERTEX0, t.H, 4, ar::kStartOffset, ar::kOffsetDrawnAtOnce);
 
     const auto& calls = kit::Calls();
     ASSERT_EQ(calls.size(), 6u);
@@ -168,7 +168,7 @@ TEST_F(Offset, AnticlockwiseDrawsTheOffsetPolygonInLightCyanAndLeavesIt)
 TEST_F(Offset, SinglePointMovesDiagonallyAndNothingIsDrawn)
 {
     Load(t, {{300, 200}});
-    ar::BuildOffsetPolygon(t.VERTEX, t.Slope, t.VERTEX0, t.H, 0);
+    OffsetPolygon(t.VERTEX, t.Slope, t.VERTEX0, t.H, 0, ar::kStartOffset, ar::kOffsetDrawnAtOnce);
     EXPECT_EQ(List(t.VERTEX0, 0, 0), (Points{{288, 188}}));
     EXPECT_EQ(List(t.H, 0, 1), (Points{{kUntouched, kUntouched}, {kUntouched, kUntouched}}));
     EXPECT_TRUE(kit::Calls().empty());

@@ -16,6 +16,7 @@
 
 #include "anticlockwise/RoadAR.h"
 #include "common/PolygonFile.h"
+#include "common/RunTables.h"
 #include "common/TableDump.h"
 #include "common/Tables.h"
 #include "kit/headless.h"
@@ -164,24 +165,17 @@ int main(int argc, char** argv)
     if (!tablesPath.empty())
         ReadPolygonAsRead(VERTEX_ORIG, J_ORIG_READ);
 
-    static short VERTEX[kTableSize][2], WERTEX[kTableSize][2], XYmin[kTableSize][2], XYmax[kTableSize][2];
-    static double Slope[kTableSize];
-    static int IndSharedEdge[kTableSize];
-    static short VERTEX0[kTableSize][2], H[kTableSize][2], Z[kTableSize][2], U[kTableSize][2];
-    static char C[kTableSize], E[kTableSize];
-    static int I[kTableSize], K[kTableSize];
-    int J = 0, J_ORIG = 0, W = 0, WW = 0;
+    static RunTables t;
 
     kit::HeadlessReset();
     kit::SetKeyScript(keys);
-    const int rc = ar::RunDemoTavrinAR(VERTEX, WERTEX, XYmin, XYmax, Slope, IndSharedEdge, VERTEX0, H, Z, C, I, U, E, K,
-                                   J, J_ORIG, W, WW);
+    const int rc = RunRoadOn(ar::RunDemoTavrinAR, t);
     std::fflush(stdout);
 
     if (!tablesPath.empty()) {
         std::ofstream out(tablesFile);
         // On the empty-input road there is no circuit: an empty block.
-        WriteTableBlocks(out, VERTEX_ORIG, VERTEX, VERTEX0, U, E, J_ORIG_READ, J, J, J >= 1 ? W : -1);
+        WriteTableBlocks(out, VERTEX_ORIG, t.VERTEX, t.VERTEX0, t.U, t.E, J_ORIG_READ, t.J, t.J, t.J >= 1 ? t.W : -1);
         out.close();
         if (!out) {
             std::fprintf(stderr, "demo_render: cannot write %s\n", tablesFile.c_str());

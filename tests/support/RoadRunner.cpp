@@ -2,6 +2,7 @@
 #include "OutputCapture.h"
 
 #include "anticlockwise/RoadAR.h"
+#include "common/RunTables.h"
 #include "kit/headless.h"
 
 #include <unistd.h>
@@ -17,15 +18,6 @@
 namespace road {
 
 namespace {
-
-struct RoadArrays {
-    short VERTEX[700][2], WERTEX[700][2], XYmin[700][2], XYmax[700][2];
-    double Slope[700];
-    int IndSharedEdge[700];
-    short VERTEX0[700][2], H[700][2], Z[700][2], U[700][2];
-    char C[700], E[700];
-    int I[700], K[700];
-};
 
 void CopyPoints(PointTable& to, const short from[700][2])
 {
@@ -73,9 +65,8 @@ RoadResult RunRoadAsIs(const std::vector<int>& keys, const std::string& workDir)
     kit::HeadlessReset();
     kit::SetKeyScript(keys);
 
-    auto arrays = std::make_unique<RoadArrays>();  // value-initialised: all zero
+    auto arrays = std::make_unique<RunTables>();  // value-initialised: all zero
     RoadResult result;
-    int J = 0, J_ORIG = 0, W = 0, WW = 0;
 
     char cwd[4096];
     if (!getcwd(cwd, sizeof cwd))
@@ -86,9 +77,7 @@ RoadResult RunRoadAsIs(const std::vector<int>& keys, const std::string& workDir)
     capture::FlushAll();
     {
         capture::Capture out(1), err(2);
-        RoadArrays& a = *arrays;
-        result.exitCode = ar::RunDemoTavrinAR(a.VERTEX, a.WERTEX, a.XYmin, a.XYmax, a.Slope, a.IndSharedEdge, a.VERTEX0,
-                                          a.H, a.Z, a.C, a.I, a.U, a.E, a.K, J, J_ORIG, W, WW);
+        result.exitCode = RunRoadOn(ar::RunDemoTavrinAR, *arrays);
         capture::FlushAll();
         result.err = err.Finish();
         result.out = out.Finish();
@@ -96,7 +85,7 @@ RoadResult RunRoadAsIs(const std::vector<int>& keys, const std::string& workDir)
     if (chdir(cwd) != 0)
         throw std::runtime_error("cannot return to the old working directory");
 
-    const RoadArrays& a = *arrays;
+    const RunTables& a = *arrays;
     RoadTables& t = result.tables;
     CopyPoints(t.VERTEX, a.VERTEX);
     CopyPoints(t.WERTEX, a.WERTEX);
@@ -114,10 +103,10 @@ RoadResult RunRoadAsIs(const std::vector<int>& keys, const std::string& workDir)
         t.C[k] = a.C[k];
         t.E[k] = a.E[k];
     }
-    t.J = J;
-    t.J_ORIG = J_ORIG;
-    t.W = W;
-    t.WW = WW;
+    t.J = a.J;
+    t.J_ORIG = a.J_ORIG;
+    t.W = a.W;
+    t.WW = a.WW;
     return result;
 }
 
