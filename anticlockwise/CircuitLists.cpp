@@ -1,8 +1,7 @@
 #include "CircuitLists.h"
 
-#include <cstdio>
-
 #include "../common/ListRoutines.h"
+#include "common/TableIndex.h"
 #include "../common/Tables.h"
 
 namespace ar {
@@ -16,23 +15,14 @@ bool Skipped(char t, int J)
     return t == kCarriageReturn || J <= 0;
 }
 
-// A last index past the tables' end is cut to their last entry.
-int CutToTable(int last, const char* routine)
-{
-    if (last <= kLastEntry)
-        return last;
-    std::fprintf(stderr, "%s: last index %d lies past the tables' end, cut to %d\n", routine, last, kLastEntry);
-    return kLastEntry;
-}
-
 }  // namespace
 
 int BackwardTransform(char t, int J, int W, short VERTEX[][2], short VERTEX0[][2], short Z[][2], int I[], char C[])
 {
     if (Skipped(t, J))
         return 0;
-    J = CutToTable(J, "BackwardTransform");
-    W = CutToTable(W, "BackwardTransform");
+    J = ClampLastIndex(J, "BackwardTransform");
+    W = ClampLastIndex(W, "BackwardTransform");
 
     // Each reversal goes through these copies, which live only during the call.
     short Points[kTableSize][2];
@@ -53,7 +43,7 @@ int CleanMultVert(char t, int J, int W, const short Z[][2], const int I[], const
 {
     if (Skipped(t, J))
         return 0;
-    W = CutToTable(W, "CleanMultVert");
+    W = ClampLastIndex(W, "CleanMultVert");
     if (W < 0) {
         WW = -1;
         return 0;
@@ -88,8 +78,8 @@ int KeepTag_f(char t, int J, int W, const short VERTEX0[][2], const short Z[][2]
 {
     if (Skipped(t, J))
         return 0;
-    J = CutToTable(J, "KeepTag_f");
-    W = CutToTable(W, "KeepTag_f");
+    J = ClampLastIndex(J, "KeepTag_f");
+    W = ClampLastIndex(W, "KeepTag_f");
     if (W < 0)
         return 0;
 

@@ -6,6 +6,7 @@
 
 #include "Geometry.h"
 #include "Tables.h"
+#include "common/TableIndex.h"
 
 namespace {
 
@@ -290,10 +291,8 @@ void BuildRawCircuit(short VERTEX[][2], const short VERTEX0[][2], short H[][2], 
 {
     if (J <= 0)
         return;
-    if (J > kLastEntry) {
-        std::fputs("polygon index beyond the tables: no circuit built\n", stderr);
+    if (RefuseLastIndex(J, "BuildRawCircuit", "no circuit built"))
         return;
-    }
 
     short savedEnd[2];
     Copy(savedEnd, VERTEX[J]);

@@ -1,18 +1,13 @@
 #include "CleanMultVertDemo.h"
 
-#include <cstdio>
-
 #include "Geometry.h"
 #include "Tables.h"
+#include "common/TableIndex.h"
 
 int CleanMultVertDemo(int W, const short Z[][2], const int I[], const char C[], short U[][2], int K[], char E[],
                       int& WW)
 {
-    if (W > kLastEntry) {
-        std::fprintf(stderr, "CleanMultVertDemo: last index %d lies past the tables' end, cut to %d\n", W,
-                     kLastEntry);
-        W = kLastEntry;
-    }
+    W = ClampLastIndex(W, "CleanMultVertDemo");
     if (W < 0) {
         WW = -1;
         return 0;

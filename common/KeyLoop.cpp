@@ -5,14 +5,10 @@
 #include "../kit/bgikit.h"
 #include "Overlaps.h"
 #include "common/Polylines.h"
+#include "common/TableIndex.h"
 #include "Tables.h"
 
 namespace {
-
-int Bounded(int last)
-{
-    return last > kLastEntry ? kLastEntry : last;
-}
 
 bool IsModeKey(char key)
 {
@@ -45,8 +41,8 @@ bool StepToward(int from, int to, int& fill)
 
 void SettleTags(const short VERTEX[][2], int J, const short U[][2], char E[], int W)
 {
-    J = Bounded(J);
-    W = Bounded(W);
+    J = LastIndexInTables(J);
+    W = LastIndexInTables(W);
     for (int k = 0; k <= W; k++) {
         if (E[k] == 'b')
             continue;
@@ -97,8 +93,8 @@ void RunKeyLoop(const short VERTEX[][2], const short VERTEX0[][2], int J, const 
                 short XYmin[][2], short XYmax[][2], double Slope[], int TileCount, bool WidePenBeforeCircuitErase,
                 int TileErasePen)
 {
-    J = Bounded(J);
-    W = Bounded(W);
+    J = LastIndexInTables(J);
+    W = LastIndexInTables(W);
     if (TileCount > J)
         TileCount = J;
 

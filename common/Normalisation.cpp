@@ -1,9 +1,8 @@
 #include "Normalisation.h"
 
-#include <cstdio>
-
 #include "Geometry.h"
 #include "common/Polylines.h"
+#include "common/TableIndex.h"
 #include "common/ListRoutines.h"
 #include "Tables.h"
 #include "../kit/bgikit.h"
@@ -41,10 +40,7 @@ void NormalisePolygon(short VERTEX[][2], short WERTEX[][2], short XYmin[][2], sh
         WERTEX[0][1] = 0;
         J = 0;
     }
-    if (J > kLastEntry) {
-        std::fprintf(stderr, "NormalisePolygon: last index %d beyond the tables, %d used\n", J, kLastEntry);
-        J = kLastEntry;
-    }
+    J = ClampLastIndex(J, "NormalisePolygon");
     if (J < 0)
         J = 0;
 

@@ -1,10 +1,9 @@
 #include "OffsetPolygon.h"
 
-#include <cstdio>
-
 #include "../kit/bgikit.h"
 #include "Geometry.h"
 #include "common/Polylines.h"
+#include "common/TableIndex.h"
 #include "Tables.h"
 
 namespace {
@@ -67,10 +66,7 @@ void OpenEnd(const short VERTEX[][2], short VERTEX0[][2], int End, int Next)
 void OffsetPolygon(const short VERTEX[][2], const double Slope[], short VERTEX0[][2], short H[][2], int J,
                    int StartOffset, bool DrawIt)
 {
-    if (J < 0 || J > kLastEntry) {
-        std::fprintf(stderr, "OffsetPolygon: last index %d outside the tables, %d used\n", J, J < 0 ? 0 : kLastEntry);
-        J = J < 0 ? 0 : kLastEntry;
-    }
+    J = ClampLastIndexToTables(J, "OffsetPolygon");
 
     for (int i = 1; i <= J - 1; ++i) {
         const int a = FunReAngle2(VERTEX, i - 1, i, i + 1, Slope, Xconst);

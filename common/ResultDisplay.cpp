@@ -4,6 +4,7 @@
 #include "Geometry.h"
 #include "Overlaps.h"
 #include "common/Polylines.h"
+#include "common/TableIndex.h"
 #include "Tables.h"
 
 const char kHelpLine[] =
@@ -11,19 +12,9 @@ const char kHelpLine[] =
     "Mosaic mode resp. Circuit mode \n";
 const char kEmptyInputMessage[] = " No cirquit to be drawn from the empty input. \n";
 
-namespace {
-
-// Indices never leave the tables, whatever the caller's last index says.
-int Bounded(int last)
-{
-    return last > kLastEntry ? kLastEntry : last;
-}
-
-}  // namespace
-
 void RedrawOutlines(const short VERTEX[][2], const short VERTEX0[][2], int J)
 {
-    J = Bounded(J);
+    J = LastIndexInTables(J);
 
     DrawPolyline(VERTEX, 0, J, BLACK);
     DrawPolyline(VERTEX0, 0, J, BLACK);
@@ -34,7 +25,7 @@ void RedrawOutlines(const short VERTEX[][2], const short VERTEX0[][2], int J)
 
 void BlinkCircuit(const short U[][2], const char E[], int W, short XYmin[][2], short XYmax[][2], double Slope[])
 {
-    W = Bounded(W);
+    W = LastIndexInTables(W);
     for (int cycle = 1; cycle <= 3; cycle++) {
         DrawCircuitSegments(U, W);
         EdgeSharing(U, XYmin, XYmax, Slope, W, Xconst);

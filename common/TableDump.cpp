@@ -1,19 +1,13 @@
 #include "TableDump.h"
 
-#include "Tables.h"
+#include "common/TableIndex.h"
 
 namespace {
-
-// The count line says what the caller holds; only real entries are written.
-int Bounded(int last)
-{
-    return last > kLastEntry ? kLastEntry : last;
-}
 
 void WritePointBlock(std::ostream& out, const short P[][2], int last)
 {
     out << last << std::endl;
-    const int end = Bounded(last);
+    const int end = LastIndexInTables(last);  // the count line says what the caller holds
     for (int i = 0; i <= end; i++) {
         out << P[i][0] << " , " << P[i][1] << " , ";
         if ((i + 1) % 5 == 0)
@@ -33,7 +27,7 @@ int WriteTableBlocks(std::ostream& out, const short VERTEX_ORIG[][2], const shor
     WritePointBlock(out, U, K);
 
     out << K << std::endl;
-    const int end = Bounded(K);
+    const int end = LastIndexInTables(K);
     for (int i = 0; i <= end; i++) {
         out << E[i] << " , ";
         if ((i + 1) % 10 == 0)
