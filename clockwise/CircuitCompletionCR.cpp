@@ -6,18 +6,12 @@
 #include "common/CleanMultVertDemo.h"
 #include "common/ListRoutines.h"
 #include "common/OffsetRetrace.h"
-#include "common/OffsetWalk.h"
 #include "common/Tables.h"
 
 namespace cr {
 
 namespace {
 
-// The repair walks keep right turns and back up over straight-on points and
-// left turns; a reversal ends the back-tracking. They never back up over a
-// tooth point.
-constexpr int kRepairBack = kWalkStraight | kWalkLeft;
-constexpr const char* kRepairStopTags = "fc";
 constexpr int kAnyNumberBack = -1;
 
 int CutToTables(int last, const char* what)
@@ -74,8 +68,8 @@ int RebuildSegment(const short VERTEX0[][2], const short Z[][2], const char C[],
         return o;
     }
     PutCircuitEntry(U, K, E, o + 1, VERTEX0[q][0], VERTEX0[q][1], q, 'r');
-    return WalkAlong(VERTEX0, J, q, end, 'r', Z[p][0], Z[p][1], end, C[p], U, K, E, o + 1, kRightTurn, kRepairBack,
-                     o, kRepairStopTags, kAnyNumberBack, full);
+    return WalkAlong(VERTEX0, J, q, end, 'r', Z[p][0], Z[p][1], end, C[p], U, K, E, o + 1, kRightTurn,
+                     kRepairWalkBackTurns, o, kRepairWalkStopTags, kAnyNumberBack, full);
 }
 
 }  // namespace
@@ -148,7 +142,7 @@ int ToothPass(const short VERTEX[][2], const short VERTEX0[][2], short Z[][2], c
 int OffsetRetracePass(const short U[][2], const char E[], const int K[], int W, const short VERTEX0[][2], int J,
                       short Z[][2], char C[], int I[])
 {
-    return OffsetRetrace(U, E, K, W, VERTEX0, J, Z, C, I, kRepairStopTags);
+    return OffsetRetrace(U, E, K, W, VERTEX0, J, Z, C, I, kRepairWalkStopTags);
 }
 
 int StraightThroughPass(const short Z[][2], const char C[], const int I[], int W, short U[][2], char E[], int K[])

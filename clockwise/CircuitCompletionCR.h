@@ -2,7 +2,15 @@
 // circuit to the final circuit U, E [0..W], in five steps.
 #pragma once
 
+#include "common/OffsetWalk.h"
+
 namespace cr {
+
+// The walks of the tooth pass and the offset re-trace keep right turns and
+// back up over straight-on points and left turns; a reversal ends the
+// back-tracking, as does a point with one of these tags.
+constexpr int kRepairWalkBackTurns = kWalkStraight | kWalkLeft;
+constexpr const char* kRepairWalkStopTags = "fc";
 
 // Turns the raw circuit Z, C, I [0..W] of the polygon VERTEX[0..J] and its
 // offset polygon VERTEX0[0..J] into the final circuit U, E [0..W]:

@@ -1,16 +1,12 @@
 #include "clockwise/ToothMeasure.h"
 
 #include "common/ListRoutines.h"
-#include "common/OffsetWalk.h"
 #include "common/Tables.h"
 
 namespace cr {
 
 namespace {
 
-// The piece keeps right turns only and backs up over everything else, a
-// reversal included.
-constexpr int kPieceBack = kWalkStraight | kWalkLeft | kWalkReversal;
 // The first leg may back up over the tooth point it started from, never over
 // an 'f' point; the second leg keeps the tooth vertex the first leg reached.
 constexpr const char* kToToothStops = "f";
@@ -64,7 +60,7 @@ double Tooth_c(int i, int r, int ToothIndex, short ToothVertX, short ToothVertY,
 
     bool full = false;
     k = WalkAlong(VERTEX0, J, q, ToothIndex, 'r', ToothVertX, ToothVertY, ToothIndex, 'c', U, K, E, k, kRightTurn,
-                  kPieceBack, r, kToToothStops, kAnyNumberBack, full);
+                  kToothPieceBackTurns, r, kToToothStops, kAnyNumberBack, full);
     if (k < 0 || full)
         return 0.0;
 
@@ -73,7 +69,7 @@ double Tooth_c(int i, int r, int ToothIndex, short ToothVertX, short ToothVertY,
     PutCircuitEntry(U, K, E, k + 1, VERTEX0[p][0], VERTEX0[p][1], p, 'r');
     ++k;
     k = WalkAlong(VERTEX0, J, p, end, 'r', Z[i + 2][0], Z[i + 2][1], end, C[i + 2], U, K, E, k, kRightTurn,
-                  kPieceBack, r, kFromToothStops, kAnyNumberBack, full);
+                  kToothPieceBackTurns, r, kFromToothStops, kAnyNumberBack, full);
     if (k < 0 || full)
         return 0.0;
 

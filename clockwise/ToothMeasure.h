@@ -2,7 +2,13 @@
 // around a tooth point, built along the offset polygon, and its length.
 #pragma once
 
+#include "common/OffsetWalk.h"
+
 namespace cr {
+
+// The piece keeps right turns only and backs up over everything else, a
+// reversal included.
+constexpr int kToothPieceBackTurns = kWalkStraight | kWalkLeft | kWalkReversal;
 
 // Builds into U, K, E, from entry r on, the piece that runs from the circuit
 // point Z[i] along the offset polygon VERTEX0[0..J] to the candidate tooth
@@ -25,8 +31,8 @@ namespace cr {
 //
 // Built tells whether the piece was built. It is false, nothing is written
 // and 0.0 is returned when the piece would need an offset vertex outside
-// VERTEX0[0..J] (a start index K[r] of -1 among them) or a table entry past
-// 699.
+// VERTEX0[0..J] (a start index K[r] of -1 among them), or when it could
+// reach a table entry past 699 (counting one entry for every point offered).
 double Tooth_c(int i, int r, int ToothIndex, short ToothVertX, short ToothVertY, const int I[], const char C[],
                const short Z[][2], const short VERTEX0[][2], int K[], char E[], short U[][2], int J, bool& Built);
 
