@@ -2,15 +2,10 @@
 
 #include <fstream>
 
+#include "clockwise/SettingsCR.h"
 #include "common/TableDump.h"
 
 namespace cr {
-
-namespace {
-
-constexpr const char* kDumpFile = "DataPellorin.txt";
-
-}  // namespace
 
 int WritePolToFile(const short VERTEX_ORIG[][2], const short VERTEX[][2], const short VERTEX0[][2],
                    const short U[][2], const char E[], int J_ORIG, int I, int J, int K)

@@ -1,0 +1,67 @@
+// The clockwise program's own values, all in one place: its files, its
+// banner lines, its check times and redraw windows, its validation verdicts,
+// its rotation sense, offset, circuit seed and display settings. The road
+// hands them to the shared phases of common/.
+#pragma once
+
+#include "common/CircuitBuild.h"
+#include "common/EdgeChecks.h"
+#include "common/EdgeValidationLoop.h"
+#include "common/Normalisation.h"
+#include "common/Tables.h"
+#include "kit/bgikit.h"
+
+namespace cr {
+
+// Files, in the working directory.
+constexpr const char* kPolygonFile = "DataPellorin-CR.txt";
+constexpr const char* kSoundFile = ".\\Ostravel.wav";
+constexpr const char* kDumpFile = "DataPellorin.txt";  // written only by WritePolToFile
+
+// Banner: colour of the title, rotation line and author credit; the lines of
+// this program and the left ends of the two that move. The dateline names the
+// same place as the anticlockwise program's, earlier.
+constexpr int kBannerUpperColor = LIGHTBLUE;
+constexpr const char* kRotationLine = " - clockwise rotation - \n";
+constexpr int kRotationX = 572;
+constexpr const char* kSongLine = " Song : Ostravel ( adapted solo version )\n";
+constexpr int kSongX = 312;
+constexpr const char* kDateline = " Linz, March 2026 \n";
+
+// Edge checks: the same blink times for all four (ms), each its own window of
+// the input polyline redrawn afterwards; the shared-stretch message blinks
+// for edges running the same way.
+constexpr EdgeCheckTimes kCrossedTimes = {.ShowTime = 1500, .LastShowTime = 2600, .EraseTime = 400, .RedrawBack = 50};
+constexpr EdgeCheckTimes kSharedTimes = {.ShowTime = 1500, .LastShowTime = 2600, .EraseTime = 400,
+                                         .RedrawBack = kNoRedraw};
+constexpr EdgeCheckTimes kTouchedTimes = {.ShowTime = 1500, .LastShowTime = 2600, .EraseTime = 400, .RedrawBack = 60};
+constexpr EdgeCheckTimes kOverlapTimes = {.ShowTime = 1500, .LastShowTime = 2600, .EraseTime = 400,
+                                          .RedrawBack = 120};
+constexpr int kSharedBlinkSense = kBlinkSameWay;
+
+// Edge validation: ms after each 2-pixel step of the drawing and of the
+// erasing; per check (EdgeIntersection, SharedEdge, TouchedEdge,
+// OverlapVertex) and kind (vertical, horizontal) whether a rejection asks for
+// a WHITE redraw and how far back it goes: only a shared stretch does, and it
+// draws the 29 input points before the rejected edge's end point again.
+constexpr int kDrawDelayVertical = 3;
+constexpr int kDrawDelayHorizontal = 4;
+constexpr int kEraseDelay = 5;
+inline constexpr char kVerdict[4][2] = {{'n', 'n'}, {'y', 'y'}, {'n', 'n'}, {'n', 'n'}};
+inline constexpr int kRedrawBack[4][2] = {{0, 0}, {29, 29}, {0, 0}, {0, 0}};
+constexpr bool kRejectionRedraws = kRedrawInputPolyline;
+
+// Orientation, offset polygon and circuit.
+constexpr int kRotationSense = kSenseClockwise;
+constexpr int kStartOffset = +Xgrid;  // the offset polygon lies outside
+constexpr bool kOffsetDrawnAtOnce = false;  // first shown by the result display
+constexpr char kCircuitSeed = kSeedOnVertex;
+
+// Display: a mosaic tile along every edge, the last one included; leaving
+// Mosaic mode erases the circuit with the pen as Mosaic mode left it (2
+// pixels) and the tiles with a 2-pixel outline.
+constexpr int kEdgesWithoutTile = 0;
+constexpr bool kWidePenBeforeCircuitErase = false;
+constexpr int kTileErasePen = 2;
+
+}  // namespace cr
