@@ -1,6 +1,6 @@
-// demo_render: runs DemoTavrin-AR on the headless kit in a given directory
-// with a key script and writes the final picture as a PNG (and, on request,
-// the final tables as text).
+// demo_render: runs DemoTavrin-AR or DemoTavrin-CR on the headless kit in a
+// given directory with a key script and writes the final picture as a PNG
+// (and, on request, the final tables as text).
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,6 +15,10 @@
 #include <fcntl.h>
 
 #include "anticlockwise/RoadAR.h"
+#include "anticlockwise/SettingsAR.h"
+#include "clockwise/PolygonDump.h"
+#include "clockwise/RoadCR.h"
+#include "clockwise/SettingsCR.h"
 #include "common/PolygonFile.h"
 #include "common/RunTables.h"
 #include "common/TableDump.h"
@@ -25,12 +29,15 @@
 namespace {
 
 const char kUsage[] =
-    "usage: demo_render [-k KEYS] [-t TABLES.txt] [-s] WORKDIR OUTPUT.png\n"
+    "usage: demo_render [-p ar|cr] [-k KEYS] [-t TABLES.txt] [-s] WORKDIR OUTPUT.png\n"
     "\n"
-    "Runs DemoTavrin-AR on the headless kit in WORKDIR (which holds\n"
-    "DataPellorin-AR.txt) and writes the final picture to OUTPUT.png.\n"
+    "Runs DemoTavrin-AR (or, with -p cr, DemoTavrin-CR) on the headless kit\n"
+    "in WORKDIR, which holds its polygon file (DataPellorin-AR.txt, or\n"
+    "DataPellorin-CR.txt), and writes the final picture to OUTPUT.png.\n"
     "The banner and every delay take no real time.\n"
     "\n"
+    "  -p PROG  the program: ar (DemoTavrin-AR, anticlockwise; the default)\n"
+    "           or cr (DemoTavrin-CR, clockwise).\n"
     "  -k KEYS  the keys the program reads, in order. Plain characters stand\n"
     "           for themselves; escapes: \\e Escape (27), \\r Enter (13),\n"
     "           \\n line feed (10), \\t tab (9), \\\\ backslash, and \\N; for the\n"
@@ -43,7 +50,10 @@ const char kUsage[] =
     "           gives the Border mode picture.\n"
     "  -t FILE  also write the final tables to FILE: the polygon as read, the\n"
     "           polygon, the offset polygon, the circuit and its tags, each\n"
-    "           block headed by its last index.\n"
+    "           block headed by its last index. With -p cr the clockwise\n"
+    "           program's own writer makes them: it writes DataPellorin.txt\n"
+    "           in WORKDIR (replacing one that is there), which is copied to\n"
+    "           FILE.\n"
     "\n"
     "Relative OUTPUT and FILE names are taken from the directory demo_render\n"
     "is started in. Exit code: the program's, 0; 1 on a failure to write,\n"
@@ -95,7 +105,7 @@ bool ParseKeys(const std::string& text, std::vector<int>& keys)
 
 // The polygon as the file gives it, read before the road overwrites VERTEX.
 // The reader's console output is kept quiet here; the road's own read says it.
-void ReadPolygonAsRead(short VERTEX_ORIG[][2], int& J_ORIG)
+void ReadPolygonAsRead(const char* polygonFile, short VERTEX_ORIG[][2], int& J_ORIG)
 {
     std::fflush(stdout);
     std::fflush(stderr);
@@ -108,7 +118,7 @@ void ReadPolygonAsRead(short VERTEX_ORIG[][2], int& J_ORIG)
         dup2(null, STDERR_FILENO);
     }
     int J = 0;
-    ReadPolygonFile("DataPellorin-AR.txt", VERTEX_ORIG, J, J_ORIG);
+    ReadPolygonFile(polygonFile, VERTEX_ORIG, J, J_ORIG);
     std::fflush(stdout);
     std::fflush(stderr);
     if (quiet) {
@@ -120,19 +130,53 @@ void ReadPolygonAsRead(short VERTEX_ORIG[][2], int& J_ORIG)
             close(fd);
 }
 
+// What differs between the two programs for the renderer.
+struct Program {
+    const char* name;         // as -p gives it
+    const char* polygonFile;  // in WORKDIR
+    DemoRoad road;
+    bool ownTableWriter;      // -t goes through the program's WritePolToFile
+};
+
+const Program kPrograms[] = {
+    {"ar", ar::kPolygonFile, ar::RunDemoTavrinAR, false},
+    {"cr", cr::kPolygonFile, cr::RunDemoTavrinCR, true},
+};
+
+const Program* FindProgram(const std::string& name)
+{
+    for (const Program& p : kPrograms)
+        if (name == p.name)
+            return &p;
+    return nullptr;
+}
+
+// The final tables through the clockwise program's writer, which writes its
+// file in the working directory; that file is then copied to `to`.
+bool WriteTablesThroughCR(const RunTables& t, const short VERTEX_ORIG[][2], int J_ORIG, const std::string& to)
+{
+    cr::WritePolToFile(VERTEX_ORIG, t.VERTEX, t.VERTEX0, t.U, t.E, J_ORIG, t.J, t.J, t.J >= 1 ? t.W : -1);
+    std::error_code ec;
+    std::filesystem::copy_file(cr::kDumpFile, to, std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec)
+        std::fprintf(stderr, "demo_render: cannot copy %s to %s: %s\n", cr::kDumpFile, to.c_str(),
+                     ec.message().c_str());
+    return !ec;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    std::string keyText, tablesPath;
+    std::string keyText, tablesPath, programName = "ar";
     bool snapshotAtScriptEnd = false;
     std::vector<std::string> positional;
     for (int i = 1; i < argc; i++) {
         const std::string arg = argv[i];
-        if (arg == "-k" || arg == "-t") {
+        if (arg == "-k" || arg == "-t" || arg == "-p") {
             if (i + 1 >= argc)
                 return Usage((arg + " needs a value").c_str());
-            (arg == "-k" ? keyText : tablesPath) = argv[++i];
+            (arg == "-k" ? keyText : arg == "-t" ? tablesPath : programName) = argv[++i];
         } else if (arg == "-s") {
             snapshotAtScriptEnd = true;
         } else if (arg == "-h" || arg == "--help") {
@@ -146,6 +190,9 @@ int main(int argc, char** argv)
     }
     if (positional.size() != 2)
         return Usage("need WORKDIR and OUTPUT.png");
+    const Program* program = FindProgram(programName);
+    if (!program)
+        return Usage(("unknown program " + programName + " (ar or cr)").c_str());
 
     std::vector<int> keys;
     if (!ParseKeys(keyText, keys))
@@ -163,18 +210,21 @@ int main(int argc, char** argv)
     static short VERTEX_ORIG[kTableSize][2];
     int J_ORIG_READ = -1;
     if (!tablesPath.empty())
-        ReadPolygonAsRead(VERTEX_ORIG, J_ORIG_READ);
+        ReadPolygonAsRead(program->polygonFile, VERTEX_ORIG, J_ORIG_READ);
 
     static RunTables t;
 
     kit::HeadlessReset();
     kit::SetKeyScript(keys);
-    const int rc = RunRoadOn(ar::RunDemoTavrinAR, t);
+    const int rc = RunRoadOn(program->road, t);
     std::fflush(stdout);
 
-    if (!tablesPath.empty()) {
+    // On the empty-input road there is no circuit: an empty block.
+    if (!tablesPath.empty() && program->ownTableWriter) {
+        if (!WriteTablesThroughCR(t, VERTEX_ORIG, J_ORIG_READ, tablesFile.string()))
+            return 1;
+    } else if (!tablesPath.empty()) {
         std::ofstream out(tablesFile);
-        // On the empty-input road there is no circuit: an empty block.
         WriteTableBlocks(out, VERTEX_ORIG, t.VERTEX, t.VERTEX0, t.U, t.E, J_ORIG_READ, t.J, t.J, t.J >= 1 ? t.W : -1);
         out.close();
         if (!out) {
