@@ -4,6 +4,8 @@
 #include "common/Banner.h"
 #include "kit/bgikit.h"
 #include "kit/headless.h"
+#include "tests/support/DrawRecord.h"
+#include "tools/CanvasReplay.h"
 
 #include <gtest/gtest.h>
 
@@ -19,18 +21,14 @@ struct Expected {
     long time;
 };
 
-TEST(BannerTest, DrawsSixLinesWaitsErasesThemInBlackAndWaits)
+// The banner's calls, in order, with the virtual time of each.
+std::vector<Expected> ExpectedBannerCalls()
 {
-    kit::HeadlessReset();
-    initwindow(1900, 1000, "Windows BGI", 0, 0, false, true);
-    kit::ClearCalls();
-    EXPECT_EQ(ar::InitScreen(), 0);
-
     const std::string title = " Tavrin \n";
     const std::string rotation = " - anticlockwise rotation - \n";
     const std::string song = " Song : Lirenne ( adapted solo version )\n";
     const std::string author = kBannerAuthorCredit, performer = kBannerPerformerCredit, date = ar::kDateline;
-    const std::vector<Expected> expected = {
+    return {
         {"setcolor", {LIGHTCYAN}, "", 0},
         {"settextstyle", {6, 0, 5}, "", 0},
         {"outtextxy", {462, 112}, title, 0},
@@ -54,6 +52,16 @@ TEST(BannerTest, DrawsSixLinesWaitsErasesThemInBlackAndWaits)
         {"outtextxy", {1262, 912}, date, 8000},
         {"delay", {1000}, "", 8000},
     };
+}
+
+TEST(BannerTest, DrawsSixLinesWaitsErasesThemInBlackAndWaits)
+{
+    kit::HeadlessReset();
+    initwindow(1900, 1000, "Windows BGI", 0, 0, false, true);
+    kit::ClearCalls();
+    EXPECT_EQ(ar::InitScreen(), 0);
+
+    const std::vector<Expected> expected = ExpectedBannerCalls();
     const auto& calls = kit::Calls();
     ASSERT_EQ(calls.size(), expected.size());
     for (size_t n = 0; n < expected.size(); ++n) {
@@ -88,18 +96,46 @@ TEST(BannerTest, OurOwnLinesAreShortAndFitTheWindow)
 
 TEST(BannerTest, DrawnTextIsVisibleBeforeTheErasing)
 {
-    // The drawing half alone: the same lines that the banner erases leave
-    // pixels in their colours.
+    // The program's own banner, its drawing half replayed on a fresh canvas:
+    // every line leaves pixels of its colour inside its own text box.
     kit::HeadlessReset();
     initwindow(1900, 1000, "Windows BGI", 0, 0, false, true);
-    setcolor(LIGHTCYAN);
-    settextstyle(6, 0, 5);
-    outtextxy(572, 232, kBannerAuthorCredit);
-    setcolor(LIGHTRED);
-    outtextxy(162, 442, kBannerPerformerCredit);
-    setcolor(WHITE);
-    settextstyle(6, 0, 4);
-    outtextxy(1262, 912, ar::kDateline);
+    ar::InitScreen();
+    const std::vector<kit::Call> calls = kit::Calls();
+    size_t firstDelay = 0;
+    while (firstDelay < calls.size() && calls[firstDelay].op != "delay")
+        ++firstDelay;
+    ASSERT_LT(firstDelay, calls.size()) << "the banner waits before it is erased";
+
+    // calls[0] is initwindow; the drawing half follows it up to the first delay.
+    const std::vector<Expected> expected = ExpectedBannerCalls();
+    ASSERT_EQ(firstDelay, 12u);
+    for (size_t n = 1; n < firstDelay; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(calls[n].op, expected[n - 1].op);
+        EXPECT_EQ(calls[n].args, expected[n - 1].args);
+        EXPECT_EQ(calls[n].text, expected[n - 1].text);
+    }
+
+    replay::ReplayCalls(calls, firstDelay);
+    int colour = WHITE, font = 0, size = 1, lines = 0;
+    for (size_t n = 0; n < firstDelay; ++n) {
+        const kit::Call& c = calls[n];
+        if (c.op == "setcolor")
+            colour = static_cast<int>(c.args[0]);
+        else if (c.op == "settextstyle") {
+            font = static_cast<int>(c.args[0]);
+            size = static_cast<int>(c.args[2]);
+        }
+        if (c.op != "outtextxy")
+            continue;
+        SCOPED_TRACE(c.text);
+        ++lines;
+        settextstyle(font, 0, size);
+        const int x = static_cast<int>(c.args[0]), y = static_cast<int>(c.args[1]);
+        EXPECT_GT(draw::CountIn(colour, x, y, x + kit::TextWidth(c.text.c_str()) - 1, y + kit::TextHeight() - 1), 0);
+    }
+    EXPECT_EQ(lines, 6);
     EXPECT_GT(kit::CountPixels(LIGHTCYAN), 0);
     EXPECT_GT(kit::CountPixels(LIGHTRED), 0);
     EXPECT_GT(kit::CountPixels(WHITE), 0);
