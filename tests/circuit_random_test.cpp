@@ -5,13 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <random>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -95,41 +90,6 @@ std::string Describe(const std::vector<Pt>& chain)
     return s;
 }
 
-// Aborts the process with the seed when one polygon takes far too long.
-class Watchdog {
-public:
-    explicit Watchdog(unsigned seed) : seed_(seed), thread_([this] { Watch(); }) {}
-    ~Watchdog()
-    {
-        done_ = true;
-        thread_.join();
-    }
-    void Tick(int polygon) { polygon_ = polygon, ++ticks_; }
-
-private:
-    void Watch()
-    {
-        long last = -1;
-        auto since = std::chrono::steady_clock::now();
-        while (!done_) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            const long now = ticks_;
-            if (now != last) {
-                last = now;
-                since = std::chrono::steady_clock::now();
-            } else if (std::chrono::steady_clock::now() - since > std::chrono::seconds(20)) {
-                std::fprintf(stderr, "polygon %d of seed %u does not finish\n", polygon_.load(), seed_);
-                std::abort();
-            }
-        }
-    }
-    unsigned seed_;
-    std::atomic<bool> done_{false};
-    std::atomic<long> ticks_{0};
-    std::atomic<int> polygon_{0};
-    std::thread thread_;
-};
-
 void CheckRun(const std::vector<Pt>& chain, const Outcome& o, unsigned seed, int n)
 {
     SCOPED_TRACE("seed " + std::to_string(seed) + ", polygon " + std::to_string(n) + ": " + Describe(chain));
@@ -152,11 +112,9 @@ TEST(CircuitRandom, GeneratedPolygonsStayInsideTheTables)
     kit::HeadlessReset();
     initwindow(1900, 1000, "Windows BGI", 0, 0, false, true);
     std::mt19937 rng(kSeed);
-    Watchdog dog(kSeed);
     int toothed = 0, long70 = 0;
     const int runs = 2000;
     for (int n = 0; n < runs && !HasFatalFailure(); ++n) {
-        dog.Tick(n);
         std::vector<Pt> chain;
         do {
             chain = n % 2 == 0 ? RandomBlob(rng) : ToothedRectangle(rng, n % 10 == 1 ? kTableSize : 200);

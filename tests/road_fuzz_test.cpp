@@ -15,18 +15,14 @@
 #include "kit/headless.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -467,51 +463,6 @@ std::string Preview(const std::optional<std::string>& text)
     return out;
 }
 
-// --- the watchdog ----------------------------------------------------------
-
-// Aborts the process, naming the seed and the case, when one run takes more
-// than 20 s of wall time. It writes to the stderr the test started with,
-// since a run has its stderr captured.
-class Watchdog {
-public:
-    explicit Watchdog(unsigned seed) : seed_(seed), err_(dup(2)), thread_([this] { Watch(); }) {}
-    ~Watchdog()
-    {
-        done_ = true;
-        thread_.join();
-        close(err_);
-    }
-    void Start(int n, const std::string& kind)
-    {
-        case_ = n;
-        kind_ = &kind;
-        started_ = std::chrono::steady_clock::now().time_since_epoch().count();
-        running_ = true;
-    }
-    void Stop() { running_ = false; }
-
-private:
-    void Watch()
-    {
-        while (!done_) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-            if (running_ && std::chrono::steady_clock::duration(now - started_.load()) > std::chrono::seconds(20)) {
-                dprintf(err_, "road fuzz: case %d (%s) of seed %u runs longer than 20 s\n", case_.load(),
-                        kind_.load()->c_str(), seed_);
-                std::abort();
-            }
-        }
-    }
-    unsigned seed_;
-    int err_;
-    std::atomic<bool> done_{false}, running_{false};
-    std::atomic<int> case_{0};
-    std::atomic<const std::string*> kind_{nullptr};
-    std::atomic<long long> started_{0};
-    std::thread thread_;
-};
-
 // --- checks ------------------------------------------------------------------
 
 bool InTable(long v)
@@ -615,13 +566,14 @@ TEST_F(RoadFuzz, AnyPolygonFileEndsCleanlyInsideTheTables)
     const unsigned seed = SeedFromEnvironment();
     const int cases = CasesFromEnvironment();
     std::mt19937 rng(seed);
-    Watchdog dog(seed);
+    // A run that hangs is ended by the test runner's time-out; this line says
+    // which files were being run.
+    std::printf("road fuzz: seed %u, %d cases\n", seed, cases);
+    std::fflush(stdout);
     int circuitRoads = 0, emptyRoads = 0, withMessages = 0;
     for (int n = 0; n < cases && !HasFatalFailure(); ++n) {
         const Case c = MakeCase(rng, n);
-        dog.Start(n, c.kind);
         const road::RoadResult r = road::RunRoad(c.text, c.keys, dir_);
-        dog.Stop();
         SCOPED_TRACE("seed " + std::to_string(seed) + ", case " + std::to_string(n) + " (" + c.kind +
                      "), file: " + Preview(c.text));
         CheckRun(c, r);
