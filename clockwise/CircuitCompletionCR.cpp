@@ -6,6 +6,7 @@
 #include "common/CleanMultVertDemo.h"
 #include "common/ListRoutines.h"
 #include "common/OffsetRetrace.h"
+#include "common/TableIndex.h"
 #include "common/Tables.h"
 
 namespace cr {
@@ -13,14 +14,6 @@ namespace cr {
 namespace {
 
 constexpr int kAnyNumberBack = -1;
-
-int CutToTables(int last, const char* what)
-{
-    if (last <= kLastEntry)
-        return last;
-    std::fprintf(stderr, "circuit completion: %s %d lies past the tables' end, cut to %d\n", what, last, kLastEntry);
-    return kLastEntry;
-}
 
 bool NamesOffsetVertex(long long n, int J)
 {
@@ -101,8 +94,8 @@ bool ToothBesideVertex(const short VERTEX[][2], const short Z[][2], const char C
 int ToothPass(const short VERTEX[][2], const short VERTEX0[][2], short Z[][2], char C[], int I[], short U[][2],
               char E[], int K[], int J, int W)
 {
-    J = CutToTables(J, "last polygon index");
-    W = CutToTables(W, "last circuit index");
+    J = ClampLastIndex(J, "ToothPass");
+    W = ClampLastIndex(W, "ToothPass");
     if (W < 0)
         return W;
     CopyCircuitEntry(Z, I, C, 0, U, K, E, 0);
@@ -134,7 +127,7 @@ int ToothPass(const short VERTEX[][2], const short VERTEX0[][2], short Z[][2], c
         CopyCircuitEntry(Z, I, C, p, U, K, E, o);
     }
     if (full)
-        std::fprintf(stderr, "tooth pass: the circuit needs more than %d points, cut at entry %d\n", kTableSize,
+        std::fprintf(stderr, "ToothPass: the circuit needs more than %d points, cut at entry %d\n", kTableSize,
                      kLastEntry);
     return o;
 }
@@ -155,8 +148,8 @@ int StraightThroughPass(const short Z[][2], const char C[], const int I[], int W
 void RepairAndCompleteCircuit(const short VERTEX[][2], short VERTEX0[][2], short H[][2], short Z[][2], char C[],
                               int I[], short U[][2], char E[], int K[], int J, int& W, int& WW)
 {
-    J = CutToTables(J, "last polygon index");
-    W = CutToTables(W, "last circuit index");
+    J = ClampLastIndex(J, "RepairAndCompleteCircuit");
+    W = ClampLastIndex(W, "RepairAndCompleteCircuit");
 
     ReverseCircuitAndOffsetPolygon(VERTEX0, H, Z, C, I, E, K, J, W);
     MergeStraightPoints(Z, C, I, U, E, K, W, WW);

@@ -1,31 +1,18 @@
 #include "CircuitBuild.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 #include "Geometry.h"
+#include "common/ListRoutines.h"
 #include "Tables.h"
 #include "common/TableIndex.h"
 
 namespace {
 
-bool Same(const short* a, const short* b)
-{
-    return a[0] == b[0] && a[1] == b[1];
-}
-
 int Turn(const short* a, const short* b, const short* p)
 {
     return FunGeAngle2(a[0], a[1], b[0], b[1], p[0], p[1]);
-}
-
-double Dist(const short* a, const short* b)
-{
-    // 64-bit squares: a difference of 16-bit coordinates reaches 65535.
-    const long long dx = a[0] - b[0];
-    const long long dy = a[1] - b[1];
-    return std::sqrt(static_cast<double>(dx * dx + dy * dy));
 }
 
 void Copy(short* to, const short* from)
@@ -104,7 +91,7 @@ void SeedCircuit(short VERTEX[][2], const short VERTEX0[][2], int J, char Seed, 
         Put(b, 0, VERTEX[0], 'b', 0, VERTEX0[0]);
     } else {
         Put(b, 0, VERTEX0[0], 'r', 0, VERTEX0[0]);
-        if (Same(VERTEX[0], VERTEX[J]))
+        if (SamePoint(VERTEX[0], VERTEX[J]))
             Copy(VERTEX[J], VERTEX0[J]);
     }
     Put(b, 1, VERTEX[1], 'b', 1, VERTEX0[1]);
@@ -176,7 +163,7 @@ void TakeBaseCorner(Build& b, int q)
     const short* at = b.VERTEX[q];
     const short* last = b.Z[b.j];
     const bool onLine = (at[0] == prev[0] && prev[0] == last[0]) || (at[1] == prev[1] && prev[1] == last[1]);
-    if (onLine && Same(last, b.VERTEX0[q - 2]) && !Same(prev, b.VERTEX0[q + 1]))
+    if (onLine && SamePoint(last, b.VERTEX0[q - 2]) && !SamePoint(prev, b.VERTEX0[q + 1]))
         Put(b, b.j, prev, 'b', q - 1, b.VERTEX0[q - 1]);
 }
 
@@ -188,7 +175,7 @@ void DropPointsOnTip(Build& b, int q)
         const int k = b.j - n;
         if (k < 0 || b.j < 1)
             continue;
-        const bool onTip = Same(b.Z[k], b.VERTEX0[q]) || Same(b.Z[k], b.VERTEX0[q + 1]);
+        const bool onTip = SamePoint(b.Z[k], b.VERTEX0[q]) || SamePoint(b.Z[k], b.VERTEX0[q + 1]);
         if (onTip && b.C[k] != 'f' && b.C[k] != 'c')
             --b.j;
     }
@@ -199,8 +186,8 @@ void DropPointsOnTip(Build& b, int q)
 int ShorterTip(const Build& b, int q)
 {
     const short* far = b.VERTEX[q + 2];
-    const double d1 = Dist(b.Z[b.j], b.VERTEX0[q + 1]) + Dist(far, b.VERTEX0[q + 1]);
-    const double d2 = Dist(b.Z[b.j], b.VERTEX0[q]) + Dist(far, b.VERTEX0[q]);
+    const double d1 = Distance(b.Z[b.j], b.VERTEX0[q + 1]) + Distance(far, b.VERTEX0[q + 1]);
+    const double d2 = Distance(b.Z[b.j], b.VERTEX0[q]) + Distance(far, b.VERTEX0[q]);
     return d2 < d1 ? q : q + 1;
 }
 
@@ -240,7 +227,7 @@ void Reroute(Build& b, int q)
     const int toothIndex = ShorterTip(b, q);
     short T[2];
     Copy(T, b.VERTEX0[toothIndex]);
-    const char toothTag = Same(T, far) ? 'c' : 'f';
+    const char toothTag = SamePoint(T, far) ? 'c' : 'f';
 
     // Far corner, where the route bends right behind the tip.
     if (Turn(b.Z[b.j], T, far) == kRightTurn && !Append(b, far, 'r', -1, b.VERTEX0[q + 2]))
@@ -280,7 +267,7 @@ void Pass(Build& b)
 
     // End of the pass.
     ++b.q;
-    if (!Same(b.VERTEX[b.q], b.Z[b.j]))
+    if (!SamePoint(b.VERTEX[b.q], b.Z[b.j]))
         AppendVertex(b, b.q);
 }
 
@@ -298,7 +285,7 @@ void BuildRawCircuit(short VERTEX[][2], const short VERTEX0[][2], short H[][2], 
     Copy(savedEnd, VERTEX[J]);
     Build b{VERTEX, VERTEX0, J, Z, C, I, H, 0, 0, 0, false};
     SeedCircuit(VERTEX, VERTEX0, J, Seed, b);
-    while (!b.full && !Same(VERTEX[b.q], VERTEX[J]))
+    while (!b.full && !SamePoint(VERTEX[b.q], VERTEX[J]))
         Pass(b);
 
     W = b.j;

@@ -67,15 +67,19 @@ void ReverseVertexIndices(int I[], int Last, int J, int Scratch[])
         I[k] = Scratch[k] == -1 ? -1 : J - Scratch[k];
 }
 
+double Distance(const short A[2], const short B[2])
+{
+    // A difference of 16-bit coordinates reaches 65535: square it in 64 bits.
+    const long long dx = A[0] - B[0];
+    const long long dy = A[1] - B[1];
+    return std::sqrt(static_cast<double>(dx * dx + dy * dy));
+}
+
 double RouteLength(const short U[][2], int From, int To)
 {
     double length = 0.0;
-    for (int j = From; j < To; ++j) {
-        // A difference of 16-bit coordinates reaches 65535: square it in 64 bits.
-        const long long dx = U[j][0] - U[j + 1][0];
-        const long long dy = U[j][1] - U[j + 1][1];
-        length += std::sqrt(static_cast<double>(dx * dx + dy * dy));
-    }
+    for (int j = From; j < To; ++j)
+        length += Distance(U[j], U[j + 1]);
     return length;
 }
 

@@ -29,10 +29,13 @@ void ReverseTags(char C[], int Last, char Scratch[]);
 // lies outside 0..699.
 void ReverseVertexIndices(int I[], int Last, int J, int Scratch[]);
 
+// The Euclidean distance from A to B: the square root of dx² + dy², the
+// squares formed in 64 bits, so that no pair of 16-bit coordinates overflows.
+double Distance(const short A[2], const short B[2]);
+
 // The Euclidean length of the route U[From] -> U[From + 1] -> ... -> U[To],
-// its segments added in this order (0 when To <= From). Squares are formed
-// in 64 bits, so no pair of 16-bit coordinates overflows. From and To must
-// lie in 0..699.
+// its segments (Distance) added in this order (0 when To <= From). From and
+// To must lie in 0..699.
 double RouteLength(const short U[][2], int From, int To);
 
 // P lies exactly one grid step beside V: the x differ by Xgrid (either sign)
