@@ -96,6 +96,8 @@ std::vector<Seed> MakeSeeds(const std::string& source)
     add("example-comb", ReadFile(source + "/examples/DataPellorin-AR.txt"));
     add("example-square", ReadFile(source + "/examples/square/DataPellorin-AR.txt"));
     add("example-tooth", ReadFile(source + "/examples/tooth/DataPellorin-AR.txt"));
+    // Crafted polygons that reach rare branches (see the road test).
+    add("fixture-tooth-message", ReadFile(source + "/tests/fixtures/tooth-message.txt"));
 
     // Worked polygons: a square, an L, a tooth on a rectangle, a 12 by 12
     // tooth, a bar with a finger, and the seven points the writer shows.
@@ -174,6 +176,8 @@ std::vector<Seed> MakeSeeds(const std::string& source)
             withKeys.push_back({s.name + "-keys-modes", "keys:bpmcMPBCx\n" + s.text, true});
         if (s.name == "example-tooth")
             withKeys.push_back({s.name + "-keys-extended", std::string("keys:mM\x00H\n", 7) + s.text, true});
+        if (s.name == "fixture-tooth-message")
+            withKeys.push_back({s.name + "-keys", "keys:xmq\n" + s.text, true});
         if (s.name == "toothed-0")
             withKeys.push_back({s.name + "-keys-mosaic", "keys:m \n" + s.text, true});
     }

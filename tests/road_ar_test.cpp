@@ -259,4 +259,95 @@ TEST_F(RoadTest, ShippedCombRunsToTheEnd)
     EXPECT_EQ(r.err, "");
 }
 
+// A crafted polygon file from tests/fixtures/.
+std::string Fixture(const char* name)
+{
+    std::string root = __FILE__;
+    root = root.substr(0, root.rfind('/'));
+    std::ifstream f(root + "/fixtures/" + name, std::ios::binary);
+    std::stringstream text;
+    text << f.rdbuf();
+    return text.str();
+}
+
+// Two bars 12 pixels high that overlap by one grid step: the tooth point of
+// the circuit lies one grid step from the polygon corner after it, but on no
+// corner two away and in line with nothing after it, so the repair finds no
+// other tooth index. The message is drawn in the middle of the road (after
+// the offset polygon, before the circuit blinks) and the key typed then is
+// taken by it and nothing else; the key loop reads the keys after it.
+TEST_F(RoadTest, ToothMessageTakesOneKeyAndTheRunGoesOn)
+{
+    const std::string text = Fixture("tooth-message.txt");
+    ASSERT_FALSE(text.empty());
+    struct Case {
+        const char* what;
+        std::vector<int> keys;
+        int messageKey;           // what the wait after the message reads
+        std::vector<int> loopKeys;  // what the key loop reads after it
+        bool mosaic;
+    } cases[] = {
+        {"a key that would end the key loop", {'x', 'm', 'q'}, 'x', {'m', 'q'}, true},
+        {"a mode letter", {'m', 'q'}, 'm', {'q'}, false},
+        {"an extended key's first value", {0, 'c', 'x'}, 0, {'c', 'x'}, false},
+        {"no key left: the end of the script", {}, kit::kScriptEnd, {kit::kScriptEnd}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const road::RoadResult r = road::RunRoad(text, c.keys, dir_);
+        ExpectWindowBannerSound(kit::Calls());
+        ExpectStopAtTheEnd(r);
+        EXPECT_EQ(r.out, "\n");
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.tables.J_ORIG, 8);
+        EXPECT_EQ(r.tables.J, 8);
+
+        const std::vector<kit::Call>& calls = kit::Calls();
+        int message = -1, messages = 0;
+        for (size_t n = 0; n < calls.size(); ++n)
+            if (calls[n].op == "outtextxy" && calls[n].text == " ToothIndex not defined - Error occured\n") {
+                message = message < 0 ? static_cast<int>(n) : message;
+                ++messages;
+            }
+        ASSERT_EQ(messages, 1);
+        EXPECT_EQ(calls[message].args, (std::vector<long>{62, 12}));
+
+        // Drawn in the colour the offset polygon left, with nothing between
+        // the message and the wait for the key.
+        int colour = -1;
+        for (int n = message - 1; n >= 0 && colour < 0; --n)
+            if (calls[n].op == "setcolor")
+                colour = static_cast<int>(calls[n].args[0]);
+        EXPECT_EQ(colour, LIGHTCYAN);
+        ASSERT_LT(static_cast<size_t>(message + 1), calls.size());
+        EXPECT_EQ(calls[message + 1].op, "getch");
+        EXPECT_EQ(calls[message + 1].args, std::vector<long>{c.messageKey});
+        EXPECT_EQ(calls[message + 1].time, calls[message].time) << "the wait takes no delay of its own";
+
+        // The middle of the road: the outlines are drawn before, the circuit blinks after.
+        const int firstBlink = Find(calls, "delay", message);
+        ASSERT_GE(firstBlink, 0);
+        EXPECT_EQ(calls[firstBlink].args, std::vector<long>{600}) << "the next delay is the circuit's first showing";
+        int help = -1;
+        for (size_t n = message; n < calls.size() && help < 0; ++n)
+            if (calls[n].op == "outtextxy" && calls[n].text == kHelpLine)
+                help = static_cast<int>(n);
+        ASSERT_GT(help, firstBlink);
+
+        // The key loop reads the keys after the one the message took.
+        std::vector<int> loopKeys;
+        int mosaicFills = 0;
+        for (size_t n = message + 2; n < calls.size(); ++n) {
+            if (calls[n].op == "getch") {
+                EXPECT_GT(static_cast<int>(n), help) << "no key is read between the message and the key loop";
+                loopKeys.push_back(static_cast<int>(calls[n].args[0]));
+            }
+            mosaicFills += calls[n].op == "floodfill";
+        }
+        EXPECT_EQ(loopKeys, c.loopKeys);
+        EXPECT_EQ(mosaicFills > 0, c.mosaic) << "only a mode letter read by the key loop selects a mode";
+        EXPECT_EQ(kit::KeysLeft(), 0);
+    }
+}
+
 }  // namespace
