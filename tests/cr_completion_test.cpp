@@ -414,9 +414,10 @@ TEST_F(CrCompletion, SegmentsAtAToothPointTaggedFAreCopied)
 
 TEST_F(CrCompletion, ToothPassGuards)
 {
-    // Each row gives the tooth pass an index that names no entry of the
-    // tables. What a read there would find is set up so that it would move
-    // the tooth; the guard keeps the point as it stands instead.
+    // Each row gives the tooth pass an index that names no written entry.
+    // What a read there would find is set up so that it would change the
+    // result (move the tooth, or add points); the guard keeps the point as
+    // it stands instead.
     struct Row {
         const char* what;
         void (*setUp)(Pass&);
@@ -439,11 +440,10 @@ TEST_F(CrCompletion, ToothPassGuards)
              p.VERTEX0.Set(-1, {{-50, 50}});
          },
          Show({{0, 0, 'b', 0}, {0, 100, 'r', -1}, {100, 60, 'c', 2}, {150, 100, 'r', 3}, {100, 200, 'b', 4}})},
-        {"end index past the offset polygon: the segment is copied as it stands",
+        {"end index past the offset polygon (VERTEX0[3] and [4] still hold points): copied as it stands",
          [](Pass& p) {
              p.J = 2;
              p.z.I[2] = 4;
-             p.VERTEX.Set(-1, {{112, 60}});
          },
          Show({{0, 0, 'b', 0}, {0, 100, 'r', 0}, {100, 60, 'c', 4}, {100, 200, 'b', 4}})},
     };
@@ -630,6 +630,28 @@ TEST_F(CrCompletion, LastIndicesPastTheTablesAreCutWithOneLine)
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     EXPECT_GE(road.W, 0);
     EXPECT_LE(road.W, kLastEntry);
+}
+
+
+TEST_F(CrCompletion, ACornerAfterAPointWithoutIndexIsNotRetraced)
+{
+    // The circuit turns right at the border point (200, 200), but the point
+    // before it names no offset vertex (-1): the corner stays. VERTEX0[-1]
+    // holds a point, so a re-trace from it would show.
+    PaddedPoints vertex0;
+    vertex0.Set(-1, {{212, 188}, {150, 150}, {120, 212}, {100, 212}});
+    Circuit u({{300, 100, 'r', 4}, {200, 100, 'r', -1}, {200, 200, 'b', 6}, {100, 200, 'r', 3}});
+    Circuit z;
+    const int last = cr::OffsetRetracePass(u.Z.get(), u.C.get(), u.I.get(), 3, vertex0.P, 8, z.Z.get(), z.C.get(),
+                                           z.I.get());
+    EXPECT_EQ(Show(z.Get(last)), Show(u.Get(3)));
+
+    // The same corner after a point that names VERTEX0[0] is re-traced.
+    u.I[1] = 0;
+    vertex0.Set(0, {{212, 188}});
+    const int retraced = cr::OffsetRetracePass(u.Z.get(), u.C.get(), u.I.get(), 3, vertex0.P, 8, z.Z.get(),
+                                               z.C.get(), z.I.get());
+    EXPECT_NE(Show(z.Get(retraced)), Show(u.Get(3)));
 }
 
 }  // namespace
