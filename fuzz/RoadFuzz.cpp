@@ -93,7 +93,7 @@ bool ReachesMosaic(const std::vector<int>& keys, size_t from)
 
 }  // namespace
 
-void RunRoadChecked(RoadFunction road, const char* polygonFile, const uint8_t* data, size_t size)
+void RunRoadChecked(DemoRoad road, const char* polygonFile, const uint8_t* data, size_t size)
 {
     static Tables* tables = new Tables;
     Tables& t = *tables;

@@ -5,13 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace fuzz {
+#include "common/RunTables.h"
 
-// The road's entry point: the driver's tables, then J, J_ORIG, W and WW.
-using RoadFunction = int (*)(short VERTEX[][2], short WERTEX[][2], short XYmin[][2], short XYmax[][2],
-                             double Slope[], int IndSharedEdge[], short VERTEX0[][2], short H[][2], short Z[][2],
-                             char C[], int I[], short U[][2], char E[], int K[], int& J, int& J_ORIG, int& W,
-                             int& WW);
+namespace fuzz {
 
 // The input: when it starts with "keys:", the bytes up to the first line feed
 // are the key script and the rest is the polygon file; otherwise all of it is
@@ -28,6 +24,6 @@ using RoadFunction = int (*)(short VERTEX[][2], short WERTEX[][2], short XYmin[]
 // entry a table index or -1; no guard entry touched; the circuit's tags
 // settled; keys read only by the key wait after the tooth message and by the
 // key loop, which ends at the first key that is not a mode letter.
-void RunRoadChecked(RoadFunction road, const char* polygonFile, const uint8_t* data, size_t size);
+void RunRoadChecked(DemoRoad road, const char* polygonFile, const uint8_t* data, size_t size);
 
 }  // namespace fuzz
