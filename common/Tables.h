@@ -1,7 +1,9 @@
 // Table sizes and constants shared by both demonstration programs.
 #pragma once
 
-// Every point list, edge table and circuit table has this many entries.
+// Every point list, edge table and circuit table has this many entries. A
+// point list is short[kTableSize][2]: [0] is x, [1] is y (window pixels, y
+// downward).
 constexpr int kTableSize = 700;
 constexpr int kLastEntry = kTableSize - 1;
 
@@ -21,6 +23,3 @@ constexpr int kRightTurn = 1;
 constexpr int kLeftTurn = -1;
 constexpr int kReversal = 2;
 constexpr int kStraight = -2;
-
-// A point list is short[kTableSize][2]: [0] is x, [1] is y (window pixels, y downward).
-using PointList = short[kTableSize][2];
