@@ -4,8 +4,6 @@
 
 #include <cstdint>
 #include <mutex>
-#include <string>
-#include <vector>
 
 namespace kit {
 
@@ -33,7 +31,49 @@ void BackendPlaySound(const char* name, unsigned long flags);
 long BackendNowMs();
 bool BackendRecordsCalls();
 
-// Recording (only when BackendRecordsCalls()).
-void Record(const char* op, std::vector<long> args, const std::string& text = std::string());
+// The call record (headless variant only). Each drawing, key and sound call
+// records itself with Record(op, args...) or RecordWithText(op, text, args...).
+// While gRecording is false (the window variant, a headless record that is
+// full or that keeps nothing) a call costs one test of the flag: no argument
+// list is built and nothing is allocated.
+enum class Op : std::uint8_t {
+    kInitwindow,
+    kSetcolor,
+    kSetlinestyle,
+    kSetfillstyle,
+    kFloodfill,
+    kRectangle,
+    kMoveto,
+    kLineto,
+    kSettextstyle,
+    kOuttextxy,
+    kDelay,
+    kGetch,
+    kPlaySoundA,
+};
+constexpr int kOpCount = 13;
+constexpr int kMaxRecordedArgs = 6;
+
+// The name a test sees for an operation ("lineto", ...).
+const char* OpName(Op op);
+
+extern bool gRecording;
+
+// Keeps one call: `count` integer arguments (at most kMaxRecordedArgs, kept
+// as 32-bit values) and a text (null for none). Only while gRecording.
+void RecordCall(Op op, const long* args, int count, const char* text);
+
+template <typename... Args>
+inline void RecordWithText(Op op, const char* text, Args... args) {
+    static_assert(sizeof...(Args) <= kMaxRecordedArgs, "too many arguments to record");
+    if (!gRecording) return;
+    const long list[sizeof...(Args) + 1] = {static_cast<long>(args)...};
+    RecordCall(op, list, static_cast<int>(sizeof...(Args)), text);
+}
+
+template <typename... Args>
+inline void Record(Op op, Args... args) {
+    RecordWithText(op, nullptr, args...);
+}
 
 }  // namespace kit

@@ -1,6 +1,7 @@
 // The whole anticlockwise road on the comb example, through every display
 // mode, on the headless kit.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "anticlockwise/RoadAR.h"
 #include "kit/bgikit.h"
 #include "kit/headless.h"
 #include "tests/support/DrawRecord.h"
@@ -88,6 +90,46 @@ TEST(EndToEndAR, CombThroughEveryModeEndsWithExitCodeZero)
     EXPECT_GT(circuit.circuit, 0);
     // Escape gives Circuit mode once more: the same picture as after 'c'.
     EXPECT_TRUE(finalCanvas == circuitCanvas);
+}
+
+// The renderer's picture at a key read is the kit's copy of the canvas taken
+// at that read: the same picture that replaying the record up to the read
+// rebuilds, for Border mode (read 2) and Mosaic mode (read 4).
+TEST(EndToEndAR, CopyAtAKeyReadIsThePictureOfThatMoment)
+{
+    const std::string dir = road::MakeTempDir();
+    const std::vector<int> keys = {'b', 'p', 'm', 'c', 27};
+    road::RunRoad(ExampleText(), keys, dir);  // leaves the file in dir
+    const std::vector<kit::Call> record = kit::Calls();
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    for (int read : {2, 4}) {
+        SCOPED_TRACE(read);
+        static short VERTEX[700][2], WERTEX[700][2], XYmin[700][2], XYmax[700][2], VERTEX0[700][2], H[700][2],
+            Z[700][2], U[700][2];
+        static double Slope[700];
+        static int Ind[700], I[700], K[700];
+        static char C[700], E[700];
+        int J = 0, J_ORIG = 0, W = 0, WW = 0;
+        kit::HeadlessReset();
+        kit::SetKeyScript(keys);
+        kit::SetRecordLimit(0);
+        kit::SnapshotAtRead(read);
+        ASSERT_EQ(chdir(dir.c_str()), 0);
+        ar::RunDemoTavrinAR(VERTEX, WERTEX, XYmin, XYmax, Slope, Ind, VERTEX0, H, Z, C, I, U, E, K, J, J_ORIG, W, WW);
+        ASSERT_EQ(chdir(cwd), 0);
+        ASSERT_TRUE(kit::SnapshotTaken());
+        std::vector<unsigned char> copy;
+        for (int y = 0; y < kit::kCanvasHeight; y++)
+            for (int x = 0; x < kit::kCanvasWidth; x++)
+                copy.push_back(static_cast<unsigned char>(kit::SnapshotPixel(x, y)));
+
+        replay::ReplayCalls(record, replay::IndexOfRead(record, read));
+        EXPECT_TRUE(copy == draw::Canvas());
+        EXPECT_FALSE(copy == std::vector<unsigned char>(copy.size(), BLACK));
+    }
+    std::remove((dir + "/DataPellorin-AR.txt").c_str());
+    rmdir(dir.c_str());
 }
 
 }  // namespace

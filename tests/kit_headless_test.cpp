@@ -1,12 +1,17 @@
 // The headless variant: virtual clock, key script, call record, snapshots.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <string>
+
+#include <stb_image.h>
 
 #include "kit/bgikit.h"
 #include "kit/headless.h"
+#include "support/OutputCapture.h"
 
 namespace {
 
@@ -138,6 +143,144 @@ TEST_F(Headless, SnapshotIsAPngOfTheCanvasSize) {
     EXPECT_EQ(be32(20), 1000u);
     EXPECT_FALSE(kit::SavePng("/nonexistent-dir/x.png"));
     std::remove(path.c_str());
+}
+
+// The record's capacity: calls past it are counted, not kept, and the
+// first of them says so on stderr, once.
+TEST_F(Headless, RecordKeepsAtMostItsLimitAndSaysSoOnce) {
+    kit::SetRecordLimit(10);
+    EXPECT_EQ(kit::RecordLimit(), 10u);
+    capture::FlushAll();
+    capture::Capture err(2);
+    for (int k = 0; k < 25; ++k) moveto(k, 7);
+    capture::FlushAll();
+    EXPECT_EQ(err.Finish(), "kit: the call record is full at 10 calls; later calls are not recorded\n");
+    EXPECT_EQ(kit::CallCount(), 10u);
+    EXPECT_EQ(kit::CallsNotRecorded(), 15);
+    ASSERT_EQ(kit::Calls().size(), 10u);
+    EXPECT_EQ(kit::Calls()[9].args, (std::vector<long>{9, 7}));
+    EXPECT_EQ(kit::CurrentX(), 24) << "the calls themselves still act";
+
+    kit::ClearCalls();
+    EXPECT_EQ(kit::CallsNotRecorded(), 0);
+    lineto(30, 7);
+    ASSERT_EQ(kit::Calls().size(), 1u);
+    EXPECT_EQ(kit::Calls()[0].op, "lineto");
+}
+
+TEST_F(Headless, LimitOfZeroKeepsNothingAndTheRunGoesOn) {
+    kit::SetRecordLimit(0);
+    capture::FlushAll();
+    capture::Capture err(2);
+    initwindow(1900, 1000);
+    setcolor(LIGHTGREEN);
+    moveto(10, 10);
+    lineto(20, 10);
+    delay(5);
+    outtextxy(100, 100, "a text of more than fifteen characters");
+    kit::SetKeyScript("q");
+    EXPECT_EQ(getch(), 'q');
+    capture::FlushAll();
+    EXPECT_EQ(err.Finish(), "");
+    EXPECT_TRUE(kit::Calls().empty());
+    EXPECT_EQ(kit::CallCount(), 0u);
+    EXPECT_EQ(kit::CallsNotRecorded(), 0) << "nothing asked for, nothing missed";
+    EXPECT_EQ(kit::Pixel(15, 10), LIGHTGREEN);
+    EXPECT_EQ(kit::Now(), 5);
+
+    kit::HeadlessReset();
+    EXPECT_EQ(kit::RecordLimit(), kit::kDefaultRecordLimit);
+    setcolor(RED);
+    EXPECT_EQ(kit::Calls().size(), 1u) << "the reset records again";
+}
+
+TEST_F(Headless, CallsIsBroughtUpToDateOnEachCallAndKeepsEveryValue) {
+    moveto(INT_MIN, INT_MAX);
+    ASSERT_EQ(kit::Calls().size(), 1u);
+    EXPECT_EQ(kit::Calls()[0].args, (std::vector<long>{INT_MIN, INT_MAX}));
+    char first[] = "the same text, in two buffers";
+    char second[] = "the same text, in two buffers";
+    outtextxy(1, 2, first);
+    outtextxy(3, 4, second);
+    outtextxy(5, 6, nullptr);
+    first[0] = 'X';  // the record keeps its own copy
+    const std::vector<kit::Call>& calls = kit::Calls();
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls[1].text, "the same text, in two buffers");
+    EXPECT_EQ(calls[2].text, "the same text, in two buffers");
+    EXPECT_EQ(calls[3].text, "");
+    EXPECT_EQ(calls[3].args, (std::vector<long>{5, 6}));
+    EXPECT_EQ(kit::CallsNamed("outtextxy").size(), 3u);
+    EXPECT_TRUE(kit::CallsNamed("no such call").empty());
+    kit::ClearCalls();
+    EXPECT_TRUE(kit::Calls().empty());
+    delay(3);
+    ASSERT_EQ(kit::Calls().size(), 1u);
+    EXPECT_EQ(kit::Calls()[0].op, "delay");
+}
+
+// Colour of a decoded RGB pixel as a palette number, or -1.
+int DecodedColor(const unsigned char* rgb, int x, int y) {
+    static const int kRgb[16][3] = {{0, 0, 0},       {0, 0, 128},     {0, 128, 0},     {0, 128, 128},
+                                    {128, 0, 0},     {128, 0, 128},   {128, 128, 0},   {192, 192, 192},
+                                    {128, 128, 128}, {128, 128, 255}, {128, 255, 128}, {128, 255, 255},
+                                    {255, 128, 128}, {255, 128, 255}, {255, 255, 0},   {255, 255, 255}};
+    const unsigned char* p = rgb + 3 * (static_cast<size_t>(y) * 1900 + x);
+    for (int c = 0; c < 16; ++c)
+        if (p[0] == kRgb[c][0] && p[1] == kRgb[c][1] && p[2] == kRgb[c][2]) return c;
+    return -1;
+}
+
+// The copy taken at the n-th key read holds what was drawn before that read
+// and nothing drawn after it; both pictures decode to the palette colours.
+TEST_F(Headless, SnapshotAtTheSecondReadKeepsTheCanvasOfThatMoment) {
+    const std::string path = ::testing::TempDir() + "kit_headless_at_read.png";
+    EXPECT_FALSE(kit::SaveSnapshotPng(path.c_str())) << "no copy yet";
+    kit::SnapshotAtRead(2);
+    kit::SetKeyScript("ab");
+    for (int c = 0; c < 16; ++c) {
+        setcolor(c);
+        moveto(100 + 10 * c, 10);
+        lineto(100 + 10 * c, 19);
+    }
+    getch();
+    setcolor(WHITE);
+    moveto(0, 20);
+    lineto(1899, 20);
+    EXPECT_FALSE(kit::SnapshotTaken());
+    getch();
+    EXPECT_TRUE(kit::SnapshotTaken());
+    moveto(0, 30);
+    lineto(1899, 30);
+    getch();  // past the script: no second copy
+
+    EXPECT_EQ(kit::SnapshotPixel(500, 20), WHITE);
+    EXPECT_EQ(kit::SnapshotPixel(500, 30), BLACK);
+    EXPECT_EQ(kit::Pixel(500, 30), WHITE);
+    EXPECT_EQ(kit::SnapshotPixel(1900, 0), -1);
+
+    ASSERT_TRUE(kit::SaveSnapshotPng(path.c_str()));
+    int w = 0, h = 0, n = 0;
+    unsigned char* rgb = stbi_load(path.c_str(), &w, &h, &n, 3);
+    ASSERT_NE(rgb, nullptr);
+    EXPECT_EQ(w, 1900);
+    EXPECT_EQ(h, 1000);
+    for (int c = 0; c < 16; ++c) EXPECT_EQ(DecodedColor(rgb, 100 + 10 * c, 15), c) << "colour " << c;
+    EXPECT_EQ(DecodedColor(rgb, 500, 20), WHITE);
+    EXPECT_EQ(DecodedColor(rgb, 500, 30), BLACK);
+    stbi_image_free(rgb);
+
+    ASSERT_TRUE(kit::SavePng(path.c_str()));
+    rgb = stbi_load(path.c_str(), &w, &h, &n, 3);
+    ASSERT_NE(rgb, nullptr);
+    EXPECT_EQ(DecodedColor(rgb, 500, 30), WHITE) << "the canvas as it stands now";
+    EXPECT_EQ(DecodedColor(rgb, 1899, 999), BLACK);
+    stbi_image_free(rgb);
+    std::remove(path.c_str());
+
+    kit::HeadlessReset();
+    EXPECT_FALSE(kit::SnapshotTaken());
+    EXPECT_EQ(kit::SnapshotPixel(500, 20), -1);
 }
 
 }  // namespace

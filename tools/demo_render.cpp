@@ -24,7 +24,6 @@
 #include "common/TableDump.h"
 #include "common/Tables.h"
 #include "kit/headless.h"
-#include "tools/CanvasReplay.h"
 
 namespace {
 
@@ -216,6 +215,9 @@ int main(int argc, char** argv)
 
     kit::HeadlessReset();
     kit::SetKeyScript(keys);
+    kit::SetRecordLimit(0);  // nothing here reads the call record
+    if (snapshotAtScriptEnd)
+        kit::SnapshotAtRead(static_cast<int>(keys.size()) + 1);
     const int rc = RunRoadOn(program->road, t);
     std::fflush(stdout);
 
@@ -233,14 +235,10 @@ int main(int argc, char** argv)
         }
     }
 
-    if (snapshotAtScriptEnd) {
-        if (kit::ReadsPastScript() > 0)
-            replay::ReplayUntilRead(static_cast<int>(keys.size()) + 1);
-        else
-            std::fputs("demo_render: the program ended within the key script; -s writes the final picture\n",
-                       stderr);
-    }
-    if (!kit::SavePng(pngPath.c_str())) {
+    const bool fromSnapshot = snapshotAtScriptEnd && kit::SnapshotTaken();
+    if (snapshotAtScriptEnd && !fromSnapshot)
+        std::fputs("demo_render: the program ended within the key script; -s writes the final picture\n", stderr);
+    if (!(fromSnapshot ? kit::SaveSnapshotPng(pngPath.c_str()) : kit::SavePng(pngPath.c_str()))) {
         std::fprintf(stderr, "demo_render: cannot write %s\n", pngPath.c_str());
         return 1;
     }

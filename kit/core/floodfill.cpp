@@ -24,7 +24,7 @@ struct Seed {
 }  // namespace kit
 
 void floodfill(int x, int y, int border) {
-    kit::Record("floodfill", {x, y, border});
+    kit::Record(kit::Op::kFloodfill, x, y, border);
     using namespace kit;
     if (x < 0 || y < 0 || x >= kW || y >= kH) return;
     const auto fill = static_cast<std::uint8_t>(State().fillColor);

@@ -86,7 +86,7 @@ void Finish(const Touched& t) {
 }  // namespace kit
 
 void lineto(int x, int y) {
-    kit::Record("lineto", {x, y});
+    kit::Record(kit::Op::kLineto, x, y);
     kit::DrawState& s = kit::State();
     kit::Touched t;
     {
@@ -100,7 +100,7 @@ void lineto(int x, int y) {
 }
 
 void rectangle(int left, int top, int right, int bottom) {
-    kit::Record("rectangle", {left, top, right, bottom});
+    kit::Record(kit::Op::kRectangle, left, top, right, bottom);
     const kit::DrawState& s = kit::State();
     long l = std::min(left, right), r = std::max(left, right);
     long tp = std::min(top, bottom), b = std::max(top, bottom);

@@ -1,4 +1,4 @@
-// The drawing state, the calls that only change it, and the call record.
+// The drawing state and the calls that only change it.
 #include <cstdio>
 
 #include "kit/backend.h"
@@ -8,7 +8,6 @@ namespace kit {
 
 namespace {
 DrawState gState;
-std::vector<Call> gCalls;
 
 // Colour numbers outside 0..15 keep their low four bits, as 4-bit palettes do.
 int ValidColor(int color, const char* op) {
@@ -22,25 +21,14 @@ DrawState& State() { return gState; }
 
 void ResetState() { gState = DrawState(); }
 
-std::vector<Call>& CallRecord() { return gCalls; }
-
-void Record(const char* op, std::vector<long> args, const std::string& text) {
-    if (!BackendRecordsCalls()) return;
-    Call call;
-    call.op = op;
-    call.args = std::move(args);
-    call.text = text;
-    call.time = BackendNowMs();
-    gCalls.push_back(std::move(call));
-}
-
 }  // namespace kit
 
 using kit::Record;
+using kit::RecordWithText;
 using kit::State;
 
 int initwindow(int width, int height, const char* title, int left, int top, bool dbflag, bool closeflag) {
-    Record("initwindow", {width, height, left, top, dbflag ? 1 : 0, closeflag ? 1 : 0}, title ? title : "");
+    RecordWithText(kit::Op::kInitwindow, title, width, height, left, top, dbflag ? 1 : 0, closeflag ? 1 : 0);
     kit::ResetState();
     kit::ClearCanvas();
     kit::BackendOpen(width, height, title ? title : "", left, top);
@@ -49,14 +37,14 @@ int initwindow(int width, int height, const char* title, int left, int top, bool
 }
 
 void setcolor(int color) {
-    Record("setcolor", {color});
+    Record(kit::Op::kSetcolor, color);
     State().color = kit::ValidColor(color, "setcolor");
 }
 
 int getcolor() { return State().color; }
 
 void setlinestyle(int linestyle, unsigned upattern, int thickness) {
-    Record("setlinestyle", {linestyle, static_cast<long>(upattern), thickness});
+    Record(kit::Op::kSetlinestyle, linestyle, upattern, thickness);
     // Only solid lines are drawn; the style and pattern are kept for the record.
     State().lineStyle = linestyle;
     State().pattern = upattern;
@@ -68,14 +56,14 @@ void setlinestyle(int linestyle, unsigned upattern, int thickness) {
 }
 
 void setfillstyle(int pattern, int color) {
-    Record("setfillstyle", {pattern, color});
+    Record(kit::Op::kSetfillstyle, pattern, color);
     // Every pattern fills solid.
     State().fillPattern = pattern;
     State().fillColor = kit::ValidColor(color, "setfillstyle");
 }
 
 void moveto(int x, int y) {
-    Record("moveto", {x, y});
+    Record(kit::Op::kMoveto, x, y);
     State().x = x;
     State().y = y;
 }
@@ -84,18 +72,18 @@ int getx() { return State().x; }
 int gety() { return State().y; }
 
 void delay(int ms) {
-    Record("delay", {ms});
+    Record(kit::Op::kDelay, ms);
     kit::BackendDelay(ms > 0 ? ms : 0);
 }
 
 int getch() {
     int key = kit::BackendGetch();
-    Record("getch", {key});
+    Record(kit::Op::kGetch, key);
     return key;
 }
 
 int PlaySoundA(const char* name, void* /*module*/, unsigned long flags) {
-    Record("PlaySoundA", {static_cast<long>(flags)}, name ? name : "");
+    RecordWithText(kit::Op::kPlaySoundA, name, flags);
     kit::BackendPlaySound(name, flags);
     return 1;
 }

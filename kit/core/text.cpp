@@ -237,7 +237,7 @@ int TextPixelWidth(const char* text) {
 }  // namespace kit
 
 void settextstyle(int font, int direction, int charsize) {
-    kit::Record("settextstyle", {font, direction, charsize});
+    kit::Record(kit::Op::kSettextstyle, font, direction, charsize);
     // Text is always drawn horizontally.
     kit::State().font = font;
     kit::State().direction = direction;
@@ -245,7 +245,7 @@ void settextstyle(int font, int direction, int charsize) {
 }
 
 void outtextxy(int x, int y, const char* text) {
-    kit::Record("outtextxy", {x, y}, text ? text : "");
+    kit::RecordWithText(kit::Op::kOuttextxy, text, x, y);
     if (!text) return;
     using namespace kit;
     const Metrics m = Current();

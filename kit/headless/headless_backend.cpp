@@ -1,7 +1,10 @@
 // The headless variant: no window and no audio. delay advances a virtual
-// clock, getch reads a key script, and every kit call is recorded.
+// clock, getch reads a key script (and can take a copy of the canvas first),
+// and the kit's calls are recorded.
+#include <cstring>
 #include <deque>
 #include <mutex>
+#include <vector>
 
 #include "kit/backend.h"
 #include "kit/core/state.h"
@@ -13,6 +16,29 @@ namespace {
 long gNow = 0;
 std::deque<int> gKeys;
 int gReadsPast = 0;
+int gReads = 0;
+
+int gSnapshotRead = 0;
+std::vector<std::uint8_t> gSnapshot;  // kW * kH palette indices once taken
+
+// Calls() as last brought up to date, and the record it was built from.
+std::vector<Call> gView;
+std::uint64_t gViewGeneration = ~std::uint64_t{0};
+
+Call ToCall(const RecordedCall& r) {
+    Call c;
+    c.op = OpName(r.op);
+    c.args.assign(r.args, r.args + r.count);
+    c.text = RecordedText(r.text);
+    c.time = r.time;
+    return c;
+}
+
+void TakeSnapshot() {
+    gSnapshot.resize(static_cast<std::size_t>(kW) * kH);
+    std::lock_guard<std::mutex> lock(CanvasMutex());
+    for (int y = 0; y < kH; ++y) std::memcpy(gSnapshot.data() + static_cast<std::size_t>(y) * kW, CanvasRow(y), kW);
+}
 }  // namespace
 
 void BackendOpen(int, int, const char*, int, int) {}
@@ -20,6 +46,7 @@ void BackendCanvasChanged() {}
 void BackendDelay(int ms) { gNow += ms; }
 
 int BackendGetch() {
+    if (++gReads == gSnapshotRead) TakeSnapshot();
     if (gKeys.empty()) {
         ++gReadsPast;
         return kScriptEnd;
@@ -42,10 +69,14 @@ void HeadlessReset() {
         TakeDirty(x0, y0, x1, y1);
     }
     ResetState();
-    CallRecord().clear();
+    SetRecordCapacity(kDefaultRecordLimit);
+    gView.clear();
     gNow = 0;
     gKeys.clear();
     gReadsPast = 0;
+    gReads = 0;
+    gSnapshotRead = 0;
+    gSnapshot.clear();  // its memory is kept for the next copy
 }
 
 void SetKeyScript(const std::vector<int>& keys) {
@@ -65,15 +96,51 @@ int ReadsPastScript() { return gReadsPast; }
 
 long Now() { return gNow; }
 
-const std::vector<Call>& Calls() { return CallRecord(); }
-void ClearCalls() { CallRecord().clear(); }
+const std::vector<Call>& Calls() {
+    if (gViewGeneration != RecordGeneration()) {
+        gView.clear();
+        gViewGeneration = RecordGeneration();
+    }
+    const std::size_t count = RecordedCount();
+    gView.reserve(count);
+    for (std::size_t i = gView.size(); i < count; ++i) gView.push_back(ToCall(RecordedAt(i)));
+    return gView;
+}
+
+void ClearCalls() {
+    ClearRecord();
+    gView.clear();
+}
 
 std::vector<Call> CallsNamed(const std::string& op) {
     std::vector<Call> out;
-    for (const Call& c : CallRecord())
-        if (c.op == op) out.push_back(c);
+    for (int n = 0; n < kOpCount; ++n) {
+        if (op != OpName(static_cast<Op>(n))) continue;
+        for (std::size_t i = 0; i < RecordedCount(); ++i)
+            if (RecordedAt(i).op == static_cast<Op>(n)) out.push_back(ToCall(RecordedAt(i)));
+    }
     return out;
 }
+
+std::size_t CallCount() { return RecordedCount(); }
+
+void SetRecordLimit(std::size_t maxCalls) {
+    SetRecordCapacity(maxCalls);
+    gView.clear();
+}
+
+std::size_t RecordLimit() { return RecordCapacity(); }
+long CallsNotRecorded() { return CallsPastCapacity(); }
+
+void SnapshotAtRead(int n) { gSnapshotRead = n > 0 ? n : 0; }
+bool SnapshotTaken() { return !gSnapshot.empty(); }
+
+int SnapshotPixel(int x, int y) {
+    if (gSnapshot.empty() || x < 0 || y < 0 || x >= kW || y >= kH) return -1;
+    return gSnapshot[static_cast<std::size_t>(y) * kW + x];
+}
+
+const std::uint8_t* SnapshotPixels() { return gSnapshot.empty() ? nullptr : gSnapshot.data(); }
 
 int Pixel(int x, int y) {
     if (x < 0 || y < 0 || x >= kW || y >= kH) return -1;

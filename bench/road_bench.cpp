@@ -1,0 +1,160 @@
+// Speed of the whole anticlockwise road on the headless kit: the 700-point
+// comb through all four display modes ("bpmc"), without a call record (as the
+// renderer runs it) and with one (as the tests run it); the PNG of its final
+// picture; and the 700-point zigzag above the window, whose drawing takes no
+// time. Figures are printed with their goals, not asserted.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "anticlockwise/RoadAR.h"
+#include "kit/headless.h"
+#include "tests/support/BigPolygons.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+
+struct Tables {
+    short VERTEX[700][2], WERTEX[700][2], XYmin[700][2], XYmax[700][2];
+    double Slope[700];
+    int IndSharedEdge[700];
+    short VERTEX0[700][2], H[700][2], Z[700][2], U[700][2];
+    char C[700], E[700];
+    int I[700], K[700];
+    int J, J_ORIG, W, WW;
+};
+
+bool WritePolygon(const std::string& path, const std::vector<bigpoly::Pt>& pts) {
+    FILE* f = std::fopen(path.c_str(), "w");
+    if (!f) return false;
+    std::fprintf(f, "%zu\n", pts.size() - 1);
+    for (std::size_t k = 0; k < pts.size(); ++k)
+        std::fprintf(f, "%d , %d%s", pts[k].first, pts[k].second, k + 1 < pts.size() ? " , " : "\n");
+    return std::fclose(f) == 0;
+}
+
+// The road's console line and messages go to /dev/null while it runs.
+struct Quiet {
+    int out = dup(STDOUT_FILENO), err = dup(STDERR_FILENO);
+    Quiet() {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
+        close(null);
+    }
+    ~Quiet() {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        dup2(out, STDOUT_FILENO);
+        dup2(err, STDERR_FILENO);
+        close(out);
+        close(err);
+    }
+};
+
+struct Run {
+    double ms;
+    std::size_t calls;
+    long virtualMs;
+    int J, W;
+};
+
+// One road in the working directory with the given keys and record limit.
+Run RoadOnce(Tables& t, const char* keys, std::size_t recordLimit) {
+    std::memset(&t, 0, sizeof t);
+    kit::HeadlessReset();
+    kit::SetKeyScript(keys);
+    kit::SetRecordLimit(recordLimit);
+    Clock::time_point t0, t1;
+    {
+        Quiet quiet;
+        t0 = Clock::now();
+        ar::RunDemoTavrinAR(t.VERTEX, t.WERTEX, t.XYmin, t.XYmax, t.Slope, t.IndSharedEdge, t.VERTEX0, t.H, t.Z, t.C,
+                            t.I, t.U, t.E, t.K, t.J, t.J_ORIG, t.W, t.WW);
+        t1 = Clock::now();
+    }
+    return {Ms(t0, t1), kit::CallCount(), kit::Now(), t.J, t.W};
+}
+
+struct Spread {
+    double min, median;
+};
+
+Spread Of(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return {v.front(), v[v.size() / 2]};
+}
+
+constexpr int kRuns = 7;
+
+}  // namespace
+
+int main() {
+    char dirTemplate[] = "/tmp/road-bench-XXXXXX";
+    if (!mkdtemp(dirTemplate)) {
+        std::perror("road_bench: mkdtemp");
+        return 1;
+    }
+    const std::string dir = dirTemplate;
+    const std::string file = dir + "/DataPellorin-AR.txt";
+    const std::string png = dir + "/final.png";
+    if (chdir(dir.c_str()) != 0 || !WritePolygon(file, bigpoly::Comb700())) {
+        std::fprintf(stderr, "road_bench: cannot prepare %s\n", dir.c_str());
+        return 1;
+    }
+    static Tables t;
+
+    std::vector<double> bare, recorded, pngMs;
+    Run last{};
+    for (int k = 0; k < kRuns; ++k) bare.push_back(RoadOnce(t, "bpmc", 0).ms);
+    for (int k = 0; k < kRuns; ++k) {
+        last = RoadOnce(t, "bpmc", kit::kDefaultRecordLimit);
+        recorded.push_back(last.ms);
+    }
+    long pngBytes = 0;
+    for (int k = 0; k < kRuns; ++k) {
+        const Clock::time_point t0 = Clock::now();
+        const bool ok = kit::SavePng(png.c_str());
+        const Clock::time_point t1 = Clock::now();
+        if (!ok) {
+            std::fprintf(stderr, "road_bench: cannot write %s\n", png.c_str());
+            return 1;
+        }
+        pngMs.push_back(Ms(t0, t1));
+    }
+    if (FILE* f = std::fopen(png.c_str(), "rb")) {
+        std::fseek(f, 0, SEEK_END);
+        pngBytes = std::ftell(f);
+        std::fclose(f);
+    }
+
+    const Spread b = Of(bare), r = Of(recorded), p = Of(pngMs);
+    std::printf("headless road, 700-point comb, keys \"bpmc\" (J %d, circuit of %d points; min / median of %d)\n",
+                last.J, last.W + 1, kRuns);
+    std::printf("  without a call record: %.1f / %.1f ms (goal <= 100 ms)\n", b.min, b.median);
+    std::printf("  with the call record:  %.1f / %.1f ms, %zu calls kept\n", r.min, r.median, last.calls);
+    std::printf("  PNG of the final picture: %.1f / %.1f ms, %ld bytes (goal <= 30 ms)\n", p.min, p.median, pngBytes);
+
+    if (!WritePolygon(file, bigpoly::ZigzagAboveWindow())) return 1;
+    const Run z = RoadOnce(t, "bpmc", kit::kDefaultRecordLimit);
+    std::printf("headless road, 700-point zigzag above the window, keys \"bpmc\": %.1f ms, %zu calls kept, "
+                "%.1f s of delays\n",
+                z.ms, z.calls, z.virtualMs / 1000.0);
+
+    std::remove(file.c_str());
+    std::remove(png.c_str());
+    if (chdir("/") == 0) rmdir(dir.c_str());
+    return 0;
+}
