@@ -4,6 +4,7 @@
 #include "EdgeValidationLoop.h"
 #include "Geometry.h"
 #include "Tables.h"
+#include "WindowArea.h"
 
 namespace {
 
@@ -20,6 +21,41 @@ short StepToward(short from, short to)
     if (left <= -2)
         return static_cast<short>(from - 2);
     return to;
+}
+
+// The animation's pen: where its last step ended, and whether the kit's
+// current position lags behind that point because steps outside the window
+// were left out.
+struct AnimationPen {
+    int x, y;
+    bool lagging;
+};
+
+// One step of an animation: a line from the pen to (x, y) followed by `ms` of
+// delay when the line touches the window; when it lies wholly outside,
+// nothing is drawn and no time passes, so that a polygon far off the window
+// costs no waiting.
+void AnimationStep(AnimationPen& pen, int x, int y, int ms)
+{
+    if (LineTouchesWindow(pen.x, pen.y, x, y)) {
+        if (pen.lagging)
+            moveto(pen.x, pen.y);
+        lineto(x, y);
+        delay(ms);
+        pen.lagging = false;
+    } else {
+        pen.lagging = true;
+    }
+    pen.x = x;
+    pen.y = y;
+}
+
+// Brings the kit's current position to the pen's.
+void SettlePen(AnimationPen& pen)
+{
+    if (pen.lagging)
+        moveto(pen.x, pen.y);
+    pen.lagging = false;
 }
 
 }  // namespace
@@ -62,17 +98,17 @@ void ValidateEdges(const short VERTEX[][2], short WERTEX[][2], short XYmin[][2],
 
         setcolor(WHITE);
         const int axis = kind == kVerticalEdge ? 1 : 0;
+        const int drawDelay = kind == kVerticalEdge ? DrawDelayVertical : DrawDelayHorizontal;
+        AnimationPen pen = {from[0], from[1], false};
         short moving = from[axis];
         while (moving != to[axis]) {
             moving = StepToward(moving, to[axis]);
-            if (kind == kVerticalEdge) {
-                lineto(from[0], moving);
-                delay(DrawDelayVertical);
-            } else {
-                lineto(moving, from[1]);
-                delay(DrawDelayHorizontal);
-            }
+            if (kind == kVerticalEdge)
+                AnimationStep(pen, from[0], moving, drawDelay);
+            else
+                AnimationStep(pen, moving, from[1], drawDelay);
         }
+        SettlePen(pen);
 
         int rejectedBy = -1;
         for (int j = 1; j <= i - 1 && rejectedBy < 0; ++j)
@@ -93,14 +129,15 @@ void ValidateEdges(const short VERTEX[][2], short WERTEX[][2], short XYmin[][2],
         // Erase from the end point back; the first line starts wherever the
         // failing check left the current position.
         setcolor(BLACK);
+        pen = {getx(), gety(), false};
         while (moving != from[axis]) {
             moving = StepToward(moving, from[axis]);
             if (kind == kVerticalEdge)
-                lineto(from[0], moving);
+                AnimationStep(pen, from[0], moving, EraseDelay);
             else
-                lineto(moving, from[1]);
-            delay(EraseDelay);
+                AnimationStep(pen, moving, from[1], EraseDelay);
         }
+        SettlePen(pen);
         const int rejectedEnd = i;
         i += 2;  // the next input point goes with the rejected edge
 

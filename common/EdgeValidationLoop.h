@@ -17,7 +17,8 @@ constexpr bool kRedrawInputPolyline = true;
 // the first -1 rejects the edge: it is erased in BLACK and the next input
 // point is dropped with it. Collects point 0 and the end points of accepted
 // edges in WERTEX, sets J to the last collected index and draws the
-// collected chain in LIGHTBLUE.
+// collected chain in LIGHTBLUE. A step of the drawing or erasing whose line
+// lies wholly outside the window draws nothing and takes no delay.
 //   DrawDelayVertical, DrawDelayHorizontal, EraseDelay: ms after each step
 //   Verdict[check][kind]: 'y' when a rejection asks for a WHITE redraw
 //   Temp[check][kind]: how far that redraw goes back

@@ -1,6 +1,7 @@
 #include "PolygonFile.h"
 
 #include "Tables.h"
+#include "WindowArea.h"
 
 #include <climits>
 #include <cstdio>
@@ -154,4 +155,7 @@ void ReadPolygonFile(const char* name, short VERTEX[][2], int& J, int& J_ORIG)
     }
     J_ORIG = J;
     std::fclose(fin);
+    if (J >= 1 && PolygonLeavesWindow(VERTEX, J))
+        std::fprintf(stderr, "%s: the polygon has points outside the %d x %d window; what lies outside is not drawn\n",
+                     name, kWindowWidth, kWindowHeight);
 }

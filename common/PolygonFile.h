@@ -11,4 +11,6 @@
 //    -32768..32767, the file ending early): the points before it are kept and
 //    J is the index of the last one read in full (-1 when there is none).
 // A count of 0 or less is no error: J = 0 reads one point, a negative J none.
+// A polygon (J >= 1) with points outside the window gets one line on stderr
+// that says so.
 void ReadPolygonFile(const char* name, short VERTEX[][2], int& J, int& J_ORIG);

@@ -391,6 +391,98 @@ TEST_F(EdgeValidation, RandomGridWalksAndExtremeCoordinatesStayInsideTheTables)
     EXPECT_EQ(Run({{-32768, 0}, {32767, 0}, {32767, 32767}, {-32768, 32767}, {-32768, -32768}}), 4);
 }
 
+// The first edge (accepted without a check) at the window's borders: a step
+// whose line lies wholly outside the 1900 x 1000 window draws nothing and
+// takes no delay; a step that touches the window is drawn with its delay.
+TEST_F(EdgeValidation, StepsOutsideTheWindowAreLeftOutOfTheAnimation)
+{
+    struct Case {
+        const char* what;
+        Points pts;
+        std::vector<std::string> steps;  // the calls between the edge's start and the chain
+        long ms;
+    } cases[] = {
+        {"inside",
+         {{100, 100}, {106, 100}},
+         {Call("lineto", {102, 100}), Call("delay", {17}), Call("lineto", {104, 100}), Call("delay", {17}),
+          Call("lineto", {106, 100}), Call("delay", {17})},
+         51},
+        {"wholly above the window", {{100, -50}, {110, -50}}, {Call("moveto", {110, -50})}, 0},
+        {"coming in at the left side",
+         {{-6, 100}, {4, 100}},
+         {Call("moveto", {-2, 100}), Call("lineto", {0, 100}), Call("delay", {17}), Call("lineto", {2, 100}),
+          Call("delay", {17}), Call("lineto", {4, 100}), Call("delay", {17})},
+         51},
+        {"leaving at the bottom",
+         {{100, 996}, {100, 1004}},
+         {Call("lineto", {100, 998}), Call("delay", {18}), Call("lineto", {100, 1000}), Call("delay", {18}),
+          Call("moveto", {100, 1004})},
+         36},
+        {"one column right of the window", {{1900, 100}, {1900, 104}}, {Call("moveto", {1900, 104})}, 0},
+        {"on the last column",
+         {{1899, 100}, {1899, 104}},
+         {Call("lineto", {1899, 102}), Call("delay", {18}), Call("lineto", {1899, 104}), Call("delay", {18})},
+         36},
+        {"across the whole window and beyond",
+         {{-32000, 500}, {32000, 500}},
+         {},  // filled in below: the 951 steps from x = -2 to x = 1900
+         951 * 17},
+    };
+    for (int x = -2; x <= 1898; x += 2) {
+        cases[6].steps.push_back(Call(x == -2 ? "moveto" : "lineto", {x == -2 ? -2 : x, 500}));
+        if (x == -2)
+            continue;
+        cases[6].steps.push_back(Call("delay", {17}));
+    }
+    cases[6].steps.push_back(Call("lineto", {1900, 500}));
+    cases[6].steps.push_back(Call("delay", {17}));
+    cases[6].steps.push_back(Call("moveto", {32000, 500}));
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FreshWindow();
+        EXPECT_EQ(Run(c.pts), 1);
+        const int fx = c.pts[0].first, fy = c.pts[0].second, tx = c.pts[1].first, ty = c.pts[1].second;
+        std::vector<std::string> expected = {Call("setlinestyle", {0, 1, 1}), Call("moveto", {fx, fy}),
+                                             Call("setcolor", {WHITE})};
+        expected.insert(expected.end(), c.steps.begin(), c.steps.end());
+        const std::vector<std::string> chain = {Call("moveto", {fx, fy}), Call("setcolor", {LIGHTBLUE}),
+                                                Call("lineto", {tx, ty})};
+        expected.insert(expected.end(), chain.begin(), chain.end());
+        EXPECT_EQ(Trace(), expected);
+        EXPECT_EQ(kit::Now(), c.ms);
+    }
+}
+
+// The edge 1 -> 2 runs back from x = 20 to x = -20 over edge 0 and is
+// rejected by SharedEdge. Drawing and erasing both leave out the 9 steps
+// left of the window and keep the 11 that touch it.
+TEST_F(EdgeValidation, ErasingLeavesOutTheStepsOutsideTheWindowToo)
+{
+    EXPECT_EQ(Run({{-20, 100}, {20, 100}, {-20, 100}}), 1);
+    const auto trace = Trace();
+    int draws = 0, erases = 0;
+    for (const std::string& t : trace) {
+        draws += t == Call("delay", {17});
+        erases += t == Call("delay", {21});
+    }
+    EXPECT_EQ(draws, 11 + 11) << "edges 0 and 1 have eleven visible steps each";
+    EXPECT_EQ(erases, 11);
+
+    int black = static_cast<int>(trace.size()) - 1;
+    while (black >= 0 && trace[black] != Call("setcolor", {BLACK}))
+        --black;
+    ASSERT_GT(black, 0);
+    std::vector<std::string> expected = {Call("setcolor", {BLACK}), Call("moveto", {-2, 100})};
+    for (int x = 0; x <= 20; x += 2) {
+        expected.push_back(Call("lineto", {x, 100}));
+        expected.push_back(Call("delay", {21}));
+    }
+    expected.push_back(Call("setcolor", {WHITE}));  // the chain's redraw from point 0
+    const std::vector<std::string> erase(trace.begin() + black, trace.begin() + black + expected.size());
+    EXPECT_EQ(erase, expected);
+    EXPECT_EQ(kit::Pixel(0, 100), LIGHTBLUE) << "the chain over edge 0";
+}
+
 // A square-ish outline whose fourth edge crosses the first: the crossing
 // edge is erased, the accepted ones end LIGHTBLUE under the chain, the edge
 // after the dropped point stays WHITE.

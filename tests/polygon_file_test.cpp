@@ -115,12 +115,47 @@ TEST_F(PolygonFileTest, SeparatorRulesGiveTheSamePoints)
     }
 }
 
+const char kOutsideNote[] =
+    "DataPellorin-AR.txt: the polygon has points outside the 1900 x 1000 window; what lies outside is not drawn\n";
+
 TEST_F(PolygonFileTest, NegativeCoordinatesAndTheEndsOfTheShortRange)
 {
     const ReadResult r = Read("2 -32768 , 32767 , 0 , -1 , -12 , 24");
     EXPECT_EQ(r.J, 2);
     EXPECT_EQ(r.points, (std::vector<Point>{{-32768, 32767}, {0, -1}, {-12, 24}}));
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err, kOutsideNote);
+}
+
+// A polygon with a point outside the 1900 x 1000 window is read as it stands,
+// with one line saying so; nothing is said when nothing will be drawn.
+TEST_F(PolygonFileTest, PointsOutsideTheWindowAreReadAndNotedOnce)
+{
+    struct Case {
+        const char* what;
+        const char* text;
+        int J;
+        const char* err;
+    } cases[] = {
+        {"the four corners of the window", "4 0 , 0 , 1899 , 0 , 1899 , 999 , 0 , 999 , 0 , 0", 4, ""},
+        {"one pixel left of it", "4 -2 , 0 , 1899 , 0 , 1899 , 999 , 0 , 999 , -2 , 0", 4, kOutsideNote},
+        {"one pixel right of it", "2 1900 , 500 , 1800 , 500 , 1800 , 400", 2, kOutsideNote},
+        {"one pixel below it", "2 100 , 1000 , 100 , 900 , 200 , 900", 2, kOutsideNote},
+        {"above it, every point", "1 100 , -32000 , 300 , -32000", 1, kOutsideNote},
+        {"a lone point outside: nothing is drawn", "0 -500 , -500", 0, ""},
+        {"points outside before the file ends", "3 -12 , 0 , 100 , 0 , 100", 1,
+         "DataPellorin-AR.txt: reading stopped at point 2 (the file ends); points 0 to 1 kept\n"
+         "DataPellorin-AR.txt: the polygon has points outside the 1900 x 1000 window; what lies outside is not "
+         "drawn\n"},
+        {"the point outside is not read", "2 100 , 100 , 200 , 100 , x , -5", 1,
+         "DataPellorin-AR.txt: reading stopped at point 2 (x is not a number); points 0 to 1 kept\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ReadResult r = Read(std::string(c.text));
+        EXPECT_EQ(r.J, c.J);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.out, "\n");
+    }
 }
 
 TEST_F(PolygonFileTest, CountOfZeroReadsExactlyOnePoint)
@@ -243,7 +278,9 @@ TEST_F(PolygonFileTest, CountAbove699ReadsAtMost700Points)
     EXPECT_EQ(r.points, std::vector<Point>(points.begin(), points.begin() + 700));
     EXPECT_EQ(r.out, "\n");
     EXPECT_EQ(r.err,
-              "DataPellorin-AR.txt: the index of the last point is 749, above 699; only points 0 to 699 are read\n");
+              "DataPellorin-AR.txt: the index of the last point is 749, above 699; only points 0 to 699 are read\n" +
+                  std::string(kOutsideNote))
+        << "y runs to 1398";
 }
 
 TEST_F(PolygonFileTest, HugeCountOnAShortFileStopsAtItsEnd)
@@ -305,7 +342,7 @@ TEST_F(PolygonFileTest, WrittenFileReadsBack)
         const ReadResult r = Read(ReadWritten());
         EXPECT_EQ(r.J, count - 1);
         EXPECT_EQ(r.points, points);
-        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.err, count > 1 ? kOutsideNote : "") << "the first point lies left of the window";
     }
 }
 

@@ -1,6 +1,7 @@
 // The road of one anticlockwise run: window, banner, sound, reading, the
 // empty-input decisions and the stop of the sound. What the later phases draw
 // is checked by their own tests.
+#include "support/BigPolygons.h"
 #include "support/RoadRunner.h"
 #include "support/RoadWorkDir.h"
 
@@ -240,6 +241,27 @@ TEST_F(RoadTest, BadPointGivesOneMessageAndTheRoadStillEnds)
     EXPECT_EQ(r.tables.J_ORIG, 1);
     EXPECT_EQ(r.err, "DataPellorin-AR.txt: reading stopped at point 2 (y is not a number); points 0 to 1 kept\n");
     EXPECT_EQ(r.out, "\n");
+}
+
+// 700 points far above the window, 11 million animation steps of 2 pixels:
+// none of them can be seen, so the drawing takes no time, and one line on
+// stderr says why nothing shows.
+TEST_F(RoadTest, PolygonAboveTheWindowIsNotAnimated)
+{
+    const road::RoadResult r = road::RunRoad(road::PolygonFileText(bigpoly::ZigzagAboveWindow()), "bpmc", dir_);
+    ExpectStopAtTheEnd(r);
+    EXPECT_EQ(r.tables.J_ORIG, 699);
+    EXPECT_EQ(r.err, "DataPellorin-AR.txt: the polygon has points outside the 1900 x 1000 window; what lies "
+                     "outside is not drawn\n");
+    EXPECT_EQ(kit::CallsNotRecorded(), 0) << "the record held the whole run";
+    long animation = 0, total = 0;
+    for (const kit::Call& c : kit::CallsNamed("delay")) {
+        animation += c.args[0] == 17 || c.args[0] == 18 || c.args[0] == 21;
+        total += c.args[0];
+    }
+    EXPECT_EQ(animation, 0);
+    EXPECT_EQ(kit::Now(), total);
+    EXPECT_LT(total, 60000) << "banner, blinks and pauses only";
 }
 
 TEST_F(RoadTest, ShippedCombRunsToTheEnd)

@@ -270,14 +270,23 @@ struct Case {
     // index of the last point read, and whether it says why it stopped.
     std::optional<int> readLast;
     std::optional<bool> readMessage;
+    // Whether the file's polygon has points outside the window, where known.
+    std::optional<bool> leavesWindow;
 };
 
-// A well-spelled file of `pts` with the right count reads in full, silently.
+// A well-spelled file of `pts` with the right count reads in full, silently
+// but for the note on points outside the window.
 void ReadsInFull(Case& c, const std::vector<Pt>& pts)
 {
     c.readLast = static_cast<int>(pts.size()) - 1;
     c.readMessage = false;
+    c.leavesWindow = pts.size() >= 2 && std::any_of(pts.begin(), pts.end(), [](const Pt& p) {
+                         return p.first < 0 || p.first > 1899 || p.second < 0 || p.second > 999;
+                     });
 }
+
+const std::string kOutsideWindowNote =
+    "DataPellorin-AR.txt: the polygon has points outside the 1900 x 1000 window; what lies outside is not drawn\n";
 
 std::vector<int> KeyScript(std::mt19937& rng)
 {
@@ -517,15 +526,23 @@ void CheckRun(const Case& c, const road::RoadResult& r)
             << "stderr is plain text: " << r.err;
     }
 
-    // The reader's part.
+    // The reader's part. The note on points outside the window comes once at
+    // most and is no reading problem.
+    std::string err = r.err;
+    const size_t note = err.find(kOutsideWindowNote);
+    if (note != std::string::npos)
+        err.erase(note, kOutsideWindowNote.size());
+    EXPECT_EQ(err.find(kOutsideWindowNote), std::string::npos) << "the note comes once: " << r.err;
+    if (c.leavesWindow)
+        EXPECT_EQ(note != std::string::npos, *c.leavesWindow) << r.err;
     if (c.readLast) {
         EXPECT_EQ(t.J_ORIG, *c.readLast) << "points read";
     }
     if (c.readMessage) {
         if (*c.readMessage)
-            EXPECT_EQ(r.err.rfind("DataPellorin-AR.txt: ", 0), 0u) << "a message naming the file: " << r.err;
+            EXPECT_EQ(err.rfind("DataPellorin-AR.txt: ", 0), 0u) << "a message naming the file: " << r.err;
         else
-            EXPECT_EQ(r.err.find("DataPellorin-AR.txt"), std::string::npos) << r.err;
+            EXPECT_EQ(err.find("DataPellorin-AR.txt"), std::string::npos) << r.err;
     }
 
     // Scalars of the road.
@@ -553,7 +570,7 @@ void CheckRun(const Case& c, const road::RoadResult& r)
     }
 
     if (c.goodPolygon) {
-        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(err, "");
         EXPECT_GE(t.J, 4) << "every edge of a simple polygon is accepted";
         EXPECT_EQ(t.VERTEX[t.J], t.VERTEX[0]) << "the polygon stays closed";
     }
@@ -570,7 +587,7 @@ TEST_F(RoadFuzz, AnyPolygonFileEndsCleanlyInsideTheTables)
     // which files were being run.
     std::printf("road fuzz: seed %u, %d cases\n", seed, cases);
     std::fflush(stdout);
-    int circuitRoads = 0, emptyRoads = 0, withMessages = 0;
+    int circuitRoads = 0, emptyRoads = 0, withMessages = 0, outsideWindow = 0;
     for (int n = 0; n < cases && !HasFatalFailure(); ++n) {
         const Case c = MakeCase(rng, n);
         const road::RoadResult r = road::RunRoad(c.text, c.keys, dir_);
@@ -579,11 +596,13 @@ TEST_F(RoadFuzz, AnyPolygonFileEndsCleanlyInsideTheTables)
         CheckRun(c, r);
         (r.tables.J >= 1 ? circuitRoads : emptyRoads)++;
         withMessages += !r.err.empty();
+        outsideWindow += r.err.find(kOutsideWindowNote) != std::string::npos;
     }
     // The files must have reached both roads and the reader's messages.
     EXPECT_GT(circuitRoads, cases / 4);
     EXPECT_GT(emptyRoads, cases / 10);
     EXPECT_GT(withMessages, cases / 10);
+    EXPECT_GT(outsideWindow, cases / 50) << "polygons off the window were tried";
 }
 
 }  // namespace
