@@ -2,6 +2,9 @@
 #include "OutputCapture.h"
 
 #include "anticlockwise/RoadAR.h"
+#include "anticlockwise/SettingsAR.h"
+#include "clockwise/RoadCR.h"
+#include "clockwise/SettingsCR.h"
 #include "common/RunTables.h"
 #include "kit/headless.h"
 
@@ -16,6 +19,10 @@
 #include <stdexcept>
 
 namespace road {
+
+const Program kAR = {"DemoTavrin-AR", ar::kPolygonFile, ar::kSoundFile, ar::RunDemoTavrinAR};
+const Program kCR = {"DemoTavrin-CR", cr::kPolygonFile, cr::kSoundFile, cr::RunDemoTavrinCR};
+const Program* const kBothPrograms[2] = {&kAR, &kCR};
 
 namespace {
 
@@ -48,19 +55,19 @@ std::string MakeTempDir()
     return std::string(buf.data());
 }
 
-RoadResult RunRoad(const std::optional<std::string>& polygonText, const std::vector<int>& keys,
-                   const std::string& workDir)
+RoadResult RunRoad(const Program& program, const std::optional<std::string>& polygonText,
+                   const std::vector<int>& keys, const std::string& workDir)
 {
-    const std::string file = workDir + "/DataPellorin-AR.txt";
+    const std::string file = workDir + "/" + program.polygonFile;
     std::remove(file.c_str());
     if (polygonText) {
         std::ofstream out(file, std::ios::binary);
         out << *polygonText;
     }
-    return RunRoadAsIs(keys, workDir);
+    return RunRoadAsIs(program, keys, workDir);
 }
 
-RoadResult RunRoadAsIs(const std::vector<int>& keys, const std::string& workDir)
+RoadResult RunRoadAsIs(const Program& program, const std::vector<int>& keys, const std::string& workDir)
 {
     kit::HeadlessReset();
     kit::SetKeyScript(keys);
@@ -77,7 +84,7 @@ RoadResult RunRoadAsIs(const std::vector<int>& keys, const std::string& workDir)
     capture::FlushAll();
     {
         capture::Capture out(1), err(2);
-        result.exitCode = RunRoadOn(ar::RunDemoTavrinAR, *arrays);
+        result.exitCode = RunRoadOn(program.road, *arrays);
         capture::FlushAll();
         result.err = err.Finish();
         result.out = out.Finish();
@@ -110,13 +117,30 @@ RoadResult RunRoadAsIs(const std::vector<int>& keys, const std::string& workDir)
     return result;
 }
 
-RoadResult RunRoad(const std::optional<std::string>& polygonText, const std::string& keys,
+RoadResult RunRoad(const Program& program, const std::optional<std::string>& polygonText, const std::string& keys,
                    const std::string& workDir)
 {
     std::vector<int> codes;
     for (unsigned char ch : keys)
         codes.push_back(ch);
-    return RunRoad(polygonText, codes, workDir);
+    return RunRoad(program, polygonText, codes, workDir);
+}
+
+RoadResult RunRoad(const std::optional<std::string>& polygonText, const std::vector<int>& keys,
+                   const std::string& workDir)
+{
+    return RunRoad(kAR, polygonText, keys, workDir);
+}
+
+RoadResult RunRoad(const std::optional<std::string>& polygonText, const std::string& keys,
+                   const std::string& workDir)
+{
+    return RunRoad(kAR, polygonText, keys, workDir);
+}
+
+RoadResult RunRoadAsIs(const std::vector<int>& keys, const std::string& workDir)
+{
+    return RunRoadAsIs(kAR, keys, workDir);
 }
 
 std::string PolygonFileText(const std::vector<Point>& points)

@@ -1,4 +1,4 @@
-// Runs the whole anticlockwise road on the headless kit, in a temporary
+// Runs the whole road of either program on the headless kit, in a temporary
 // working directory, and hands back what it printed and its final tables.
 #pragma once
 
@@ -8,7 +8,21 @@
 #include <utility>
 #include <vector>
 
+#include "common/RunTables.h"
+
 namespace road {
+
+// One of the two programs as the road tests run it.
+struct Program {
+    const char* name;         // "DemoTavrin-AR", "DemoTavrin-CR"
+    const char* polygonFile;  // read from the working directory
+    const char* soundFile;    // the name the road plays
+    DemoRoad road;
+};
+extern const Program kAR;
+extern const Program kCR;
+// Both, for tests that hold for either program.
+extern const Program* const kBothPrograms[2];
 
 using Point = std::pair<int, int>;
 using PointTable = std::array<std::array<short, 2>, 700>;
@@ -35,15 +49,22 @@ struct RoadResult {
 // A fresh empty directory under the system's temporary directory.
 std::string MakeTempDir();
 
-// Resets the headless kit, sets the key script, writes `polygonText` as
-// "DataPellorin-AR.txt" into `workDir` (no file when it is empty), runs the
-// road there over fresh zeroed tables and restores the working directory.
+// Resets the headless kit, sets the key script, writes `polygonText` as the
+// program's polygon file into `workDir` (no file when it is empty), runs the
+// program's road there over fresh zeroed tables and restores the working
+// directory.
+RoadResult RunRoad(const Program& program, const std::optional<std::string>& polygonText,
+                   const std::vector<int>& keys, const std::string& workDir);
+RoadResult RunRoad(const Program& program, const std::optional<std::string>& polygonText, const std::string& keys,
+                   const std::string& workDir);
+// The same in `workDir` as it stands (whatever polygon file is there).
+RoadResult RunRoadAsIs(const Program& program, const std::vector<int>& keys, const std::string& workDir);
+
+// The anticlockwise program (kAR) in each of the three.
 RoadResult RunRoad(const std::optional<std::string>& polygonText, const std::vector<int>& keys,
                    const std::string& workDir);
 RoadResult RunRoad(const std::optional<std::string>& polygonText, const std::string& keys,
                    const std::string& workDir);
-
-// The same in `workDir` as it stands (whatever "DataPellorin-AR.txt" is there).
 RoadResult RunRoadAsIs(const std::vector<int>& keys, const std::string& workDir);
 
 // The polygon file's text for these points: the last index, then

@@ -16,7 +16,8 @@ protected:
     void SetUp() override { dir_ = MakeTempDir(); }
     void TearDown() override
     {
-        std::remove((dir_ + "/DataPellorin-AR.txt").c_str());
+        for (const char* file : {"DataPellorin-AR.txt", "DataPellorin-CR.txt", "DataPellorin.txt", "DataPellorin_AR.txt"})
+            std::remove((dir_ + "/" + file).c_str());
         rmdir(dir_.c_str());
     }
     std::string dir_;
