@@ -98,6 +98,7 @@ std::vector<Seed> MakeSeeds(const std::string& source)
     add("example-tooth", ReadFile(source + "/examples/tooth/DataPellorin-AR.txt"));
     // Crafted polygons that reach rare branches (see the road test).
     add("fixture-tooth-message", ReadFile(source + "/tests/fixtures/tooth-message.txt"));
+    add("fixture-circuit-cut", ReadFile(source + "/tests/fixtures/circuit-cut.txt"));
 
     // Worked polygons: a square, an L, a tooth on a rectangle, a 12 by 12
     // tooth, a bar with a finger, and the seven points the writer shows.

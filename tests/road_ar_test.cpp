@@ -372,4 +372,46 @@ TEST_F(RoadTest, ToothMessageTakesOneKeyAndTheRunGoesOn)
     }
 }
 
+// A sawtooth of some twenty teeth, ten times over (680 points, 4800 pixels
+// wide): vertical edges up, oblique ones down, so that the circuit takes the
+// offset vertices on both sides of nearly every tooth and needs more entries
+// than the polygon has points. It is cut at the last entry, the run goes on
+// to the result and the key loop, and every table index stays inside.
+TEST_F(RoadTest, CircuitCutAtTheLastEntryAndTheRunGoesOn)
+{
+    const std::string text = Fixture("circuit-cut.txt");
+    ASSERT_FALSE(text.empty());
+    const road::RoadResult r = road::RunRoad(text, std::vector<int>{'p', 'c', 'x'}, dir_);
+    ExpectWindowBannerSound(kit::Calls());
+    ExpectStopAtTheEnd(r);
+    EXPECT_EQ(r.out, "\n");
+    EXPECT_NE(r.err.find("circuit needs more than 700 points: cut at entry 699\n"), std::string::npos) << r.err;
+    EXPECT_EQ(r.tables.J_ORIG, 679);
+    EXPECT_GE(r.tables.J, 400) << "most of the polygon survives the checks";
+    EXPECT_GE(r.tables.W, 1);
+    EXPECT_LE(r.tables.W, 699);
+    EXPECT_LE(r.tables.WW, 699);
+    for (int k = 0; k < 700; ++k) {
+        ASSERT_GE(r.tables.I[k], -1) << k;
+        ASSERT_LE(r.tables.I[k], 699) << k;
+        ASSERT_GE(r.tables.K[k], -1) << k;
+        ASSERT_LE(r.tables.K[k], 699) << k;
+    }
+    for (int k = 0; k <= r.tables.W; ++k)
+        ASSERT_TRUE(r.tables.E[k] == 'b' || r.tables.E[k] == 'r') << "E[" << k << "] = " << int(r.tables.E[k]);
+
+    // The result is shown and the key loop reads all three keys.
+    int help = -1;
+    const std::vector<kit::Call>& calls = kit::Calls();
+    for (size_t n = 0; n < calls.size() && help < 0; ++n)
+        if (calls[n].op == "outtextxy" && calls[n].text == kHelpLine)
+            help = static_cast<int>(n);
+    ASSERT_GE(help, 0);
+    std::vector<int> keys;
+    for (const kit::Call& call : kit::CallsNamed("getch"))
+        keys.push_back(static_cast<int>(call.args[0]));
+    EXPECT_EQ(keys, (std::vector<int>{'p', 'c', 'x'}));
+    EXPECT_EQ(kit::KeysLeft(), 0);
+}
+
 }  // namespace
