@@ -6,12 +6,12 @@
 #include "common/ListRoutines.h"
 #include "OffsetWalk.h"
 #include "Tables.h"
+#include "common/TableIndex.h"
 
 int OffsetRetrace(const short U[][2], const char E[], const int K[], int WW, const short VERTEX0[][2], int J,
                   short Z[][2], char C[], int I[], const char* StopTags)
 {
-    if (WW > kLastEntry)
-        WW = kLastEntry;
+    WW = LastIndexInTables(WW);
     if (WW < 0)
         return WW;
 

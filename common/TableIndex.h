@@ -16,6 +16,6 @@ int ClampLastIndexToTables(int last, const char* routine);
 //   "<routine>: last index <last> lies past the tables' end, <consequence>\n".
 bool RefuseLastIndex(int last, const char* routine, const char* consequence);
 
-// The last index up to which a routine that only draws what it is given
-// reads the tables: last, cut to the tables' last entry without a message.
+// last, cut to the tables' last entry without a message: for the routines
+// that draw, write or re-trace what they are given and report nothing.
 int LastIndexInTables(int last);
