@@ -1,13 +1,13 @@
-#include "ToothRepair.h"
+#include "anticlockwise/ToothRepair.h"
 
 #include <cstdio>
 
-#include "../common/Geometry.h"
-#include "../common/ListRoutines.h"
-#include "../common/OffsetWalk.h"
-#include "../common/Tables.h"
-#include "../kit/bgikit.h"
-#include "CircuitLists.h"
+#include "anticlockwise/CircuitLists.h"
+#include "common/Geometry.h"
+#include "common/ListRoutines.h"
+#include "common/OffsetWalk.h"
+#include "common/Tables.h"
+#include "kit/bgikit.h"
 
 namespace ar {
 
@@ -63,10 +63,11 @@ int WalkLeg(int k, short Ex, short Ey, int EndIndex, char EndTag, int OffsetMaxB
 
 double Tooth_c(int i, int r, int ToothIndex, int, short ToothVertX, short ToothVertY, const int I[],
                const char C[], const short Z[][2], const short VERTEX[][2], const short VERTEX0[][2], int K[],
-               char E[], short U[][2], int& WW, double& length, int J)
+               char E[], short U[][2], int& WW, double& length, int J, bool& Built)
 {
+    Built = false;
     if (!Within(r, kLastEntry - 1) || !Within(i + 2LL, kLastEntry))
-        return kToothRouteNotBuilt;
+        return 0.0;
 
     // First leg, to the tooth point: a single segment when the tooth point
     // lines up with the circuit's first point.
@@ -78,7 +79,7 @@ double Tooth_c(int i, int r, int ToothIndex, int, short ToothVertX, short ToothV
         // Its offset walk backs up over one point at most.
         k = WalkLeg(r, ToothVertX, ToothVertY, ToothIndex, 'c', 1, VERTEX, VERTEX0, J, K, E, U);
         if (k < 0)
-            return kToothRouteNotBuilt;
+            return 0.0;
     }
 
     // Second leg, on to the circuit point after the tooth point.
@@ -86,20 +87,206 @@ double Tooth_c(int i, int r, int ToothIndex, int, short ToothVertX, short ToothV
     int s;
     if (G[0] == U[k][0] || G[1] == U[k][1]) {
         if (k + 1 > kLastEntry)
-            return kToothRouteNotBuilt;
+            return 0.0;
         s = k + 1;
         PutCircuitEntry(U, K, E, s, G[0], G[1], I[i + 2], C[i + 2]);
     } else {
         s = WalkLeg(k, G[0], G[1], I[i + 2], C[i + 2], -1, VERTEX, VERTEX0, J, K, E, U);
         if (s < 0)
-            return kToothRouteNotBuilt;
+            return 0.0;
     }
 
     // A tooth point at the end is taken up by the next pass, from the tooth point on.
     WW = E[s] == 'c' ? k : s;
     length = RouteLength(U, r, s);
+    Built = true;
     return 0.0;
 }
+
+namespace {
+
+// The circuit while its tooth points are repaired: the polygons [0..J], the
+// cleaned circuit Z, I, C [0..Last], the output U, K, E [0..r], and the
+// alternative tooth index, which one repaired point hands on to the next.
+struct Repair {
+    const short (*VERTEX)[2];
+    const short (*VERTEX0)[2];
+    int J;
+    int Xgrid, Ygrid;
+    short (*Z)[2];
+    int* I;
+    char* C;
+    int Last;
+    short (*U)[2];
+    int* K;
+    char* E;
+    int r;              // last output point
+    int ToothIndexBad;  // the index that was not kept, or the one found for this point
+    bool haveBad;       // whether anything has set ToothIndexBad in this call
+};
+
+// One route through a tooth point: where the next pass goes on, its length,
+// and whether it could be built at all.
+struct ToothRoute {
+    int WW = 0;
+    double length = 0.0;
+    bool built = false;
+};
+
+// Cleans the circuit (repeats dropped) and settles its 'f' tags; the result
+// stands in Z, I, C again. Returns its last index.
+int CleanAndSettleTags(char t, int J, int W, int Xgrid, int Ygrid, const short VERTEX0[][2], short Z[][2], int I[],
+                       char C[], short U[][2], int K[], char E[], int& WW)
+{
+    WW = 0;
+    CleanMultVert(t, J, W, Z, I, C, U, K, E, WW);
+    KeepTag_f(t, J, WW, VERTEX0, U, K, E, Z, I, C, Xgrid, Ygrid);
+    return WW;
+}
+
+// Repair test: a point tagged 'c' one grid step beside, above or below the
+// polygon vertex after its own index.
+bool NeedsRepair(const Repair& R, int p)
+{
+    const int ToothIndex = R.I[p];
+    return R.C[p] == 'c' && Within(ToothIndex + 1LL, R.J) &&
+           OneGridStepApart(R.Z[p], R.VERTEX[ToothIndex + 1], R.Xgrid, R.Ygrid);
+}
+
+bool UseAlternative(Repair& R, int ToothIndexBad)
+{
+    R.ToothIndexBad = ToothIndexBad;
+    R.haveBad = true;
+    return true;
+}
+
+// The other offset vertex at the tooth of Z[p], first match: the point is the
+// polygon vertex two back, or two on, or it lines up with the point after it.
+// Without a match the message is shown, a key is waited for, and the index an
+// earlier repair left is used; there is none for the first repair of a call,
+// and the point then stays as it is (false).
+bool FindAlternativeIndex(Repair& R, int p)
+{
+    const int ToothIndex = R.I[p];
+    const short* P = R.Z[p];
+    if (Within(ToothIndex - 2LL, R.J) && SamePoint(P, R.VERTEX[ToothIndex - 2]))
+        return UseAlternative(R, ToothIndex - 1);
+    if (Within(ToothIndex + 2LL, R.J) && SamePoint(P, R.VERTEX[ToothIndex + 2]))
+        return UseAlternative(R, ToothIndex + 1);
+    if (p + 1 <= R.Last && (P[0] == R.Z[p + 1][0] || P[1] == R.Z[p + 1][1]))
+        return UseAlternative(R, ToothIndex + 1);
+
+    outtextxy(xtext + 50, ytext, kNoAlternativeMessage);
+    getch();
+    return R.haveBad;
+}
+
+// Look-ahead from pass i: the point after the tooth point is the offset vertex
+// next to a further tooth point, so the route runs on to the point after that.
+bool RouteRunsOnePointFurther(const Repair& R, int i)
+{
+    if (!(i + 2 < R.J && i + 3 <= R.Last))
+        return false;
+    const char after = R.C[i + 2], further = R.C[i + 3];
+    return after != 'c' && after != 'f' && (further == 'c' || further == 'f') && Within(R.I[i + 3] + 1LL, R.J) &&
+           SamePoint(R.Z[i + 2], R.VERTEX0[R.I[i + 3] + 1]);
+}
+
+// Builds the route from U[r] through the offset vertex Tooth to Z[e + 2].
+ToothRoute BuildRoute(const Repair& R, int e, int Tooth, int Other)
+{
+    ToothRoute route;
+    Tooth_c(e, R.r, Tooth, Other, R.VERTEX0[Tooth][0], R.VERTEX0[Tooth][1], R.I, R.C, R.Z, R.VERTEX, R.VERTEX0,
+            R.K, R.E, R.U, route.WW, route.length, R.J, route.built);
+    return route;
+}
+
+// Measures the route through the tooth point's own offset vertex, then the one
+// through the alternative (the later one stays in U). False when either would
+// leave the polygons or the tables.
+bool MeasureBothRoutes(const Repair& R, int e, int ToothIndex, ToothRoute& first, ToothRoute& second)
+{
+    if (!Within(ToothIndex, R.J) || !Within(R.ToothIndexBad, R.J) || e + 2 > R.Last)
+        return false;
+    first = BuildRoute(R, e, ToothIndex, R.ToothIndexBad);
+    if (!first.built)
+        return false;
+    second = BuildRoute(R, e, R.ToothIndexBad, ToothIndex);
+    return second.built;
+}
+
+// The shorter route wins. On a tie the second one wins when, from its tooth
+// point through the route's end Z[e + 2] to the point after, the circuit goes
+// on turning left or straight, or turns right at a border point; at the
+// polygon's end, or without a point after, the first one wins.
+bool SecondRouteWins(const Repair& R, int e, const ToothRoute& first, const ToothRoute& second)
+{
+    if (first.length > second.length)
+        return true;
+    if (first.length < second.length)
+        return false;
+    if (!(e + 2 < R.J && e + 3 <= R.Last))
+        return false;
+    const short* T = R.VERTEX0[R.ToothIndexBad];
+    const int a = FunGeAngle2(T[0], T[1], R.Z[e + 2][0], R.Z[e + 2][1], R.Z[e + 3][0], R.Z[e + 3][1]);
+    return a == kLeftTurn || a == kStraight || (a == kRightTurn && R.C[e + 2] == 'b');
+}
+
+// The circuit tables take the kept offset vertex as the tooth point Z[p].
+void KeepToothPoint(Repair& R, int p, int Tooth)
+{
+    PutCircuitEntry(R.Z, R.I, R.C, p, R.VERTEX0[Tooth][0], R.VERTEX0[Tooth][1], Tooth, 'c');
+}
+
+// Keeps the chosen route in the output; the index not kept becomes the
+// alternative for a later repair.
+void KeepChosenRoute(Repair& R, int p, int e, int ToothIndex, bool keepSecond, const ToothRoute& second)
+{
+    if (keepSecond) {
+        // The second route was built last: it stands in U already.
+        KeepToothPoint(R, p, R.ToothIndexBad);
+        R.r = second.WW;
+        R.ToothIndexBad = ToothIndex;
+    } else {
+        KeepToothPoint(R, p, ToothIndex);
+        R.r = BuildRoute(R, e, ToothIndex, R.ToothIndexBad).WW;
+    }
+}
+
+// Repairs the tooth point Z[i + 1] when both routes can be built. Taken
+// receives how many circuit points after it the repair took up as well.
+bool RepairToothPoint(Repair& R, int i, int& taken)
+{
+    const int p = i + 1;
+    const int ToothIndex = R.I[p];
+    const int further = RouteRunsOnePointFurther(R, i) ? 1 : 0;
+    const int e = i + further;  // the route ends at Z[e + 2]
+
+    ToothRoute first, second;
+    if (!MeasureBothRoutes(R, e, ToothIndex, first, second))
+        return false;
+    KeepChosenRoute(R, p, e, ToothIndex, SecondRouteWins(R, e, first, second), second);
+
+    // The route's end is in the output already unless it is a tooth point itself.
+    taken = further + (R.C[e + 2] != 'c' ? 1 : 0);
+    return true;
+}
+
+// Appends Z[p] to the output as it is; false, with one line on stderr, when
+// the output is full.
+bool CopyPointUnchanged(Repair& R, int p)
+{
+    if (R.r + 1 > kLastEntry) {
+        std::fprintf(stderr, "RepairVertex: the circuit would grow past the tables' end, cut at entry %d\n",
+                     kLastEntry);
+        return false;
+    }
+    ++R.r;
+    PutCircuitEntry(R.U, R.K, R.E, R.r, R.Z[p][0], R.Z[p][1], R.I[p], R.C[p]);
+    return true;
+}
+
+}  // namespace
 
 int RepairVertex(char t, int J, int Xgrid, int Ygrid, int W, short VERTEX[][2], short VERTEX0[][2], short Z[][2],
                  int I[], char C[], short U[][2], int K[], char E[], int& WW)
@@ -112,122 +299,22 @@ int RepairVertex(char t, int J, int Xgrid, int Ygrid, int W, short VERTEX[][2], 
         J = kLastEntry;
     }
 
-    WW = 0;
-    CleanMultVert(t, J, W, Z, I, C, U, K, E, WW);
-    KeepTag_f(t, J, WW, VERTEX0, U, K, E, Z, I, C, Xgrid, Ygrid);
-    const int Last = WW;  // the cleaned circuit now stands in Z, I, C [0..Last]
+    const int Last = CleanAndSettleTags(t, J, W, Xgrid, Ygrid, VERTEX0, Z, I, C, U, K, E, WW);
     if (Last < 0)
         return 0;
 
+    Repair R{VERTEX, VERTEX0, J, Xgrid, Ygrid, Z, I, C, Last, U, K, E, 0, 0, false};
     PutCircuitEntry(U, K, E, 0, Z[0][0], Z[0][1], I[0], C[0]);
-    int r = 0;
-    int ToothIndexBad = 0;
-    bool haveBad = false;
-
-    for (int i = 0; i < Last; ++i) {
+    for (int i = 0; i < Last;) {
         const int p = i + 1;
-        const int ToothIndex = I[p];
-
-        // Repaired: a 'c' point one grid step beside or above/below the vertex after its own.
-        bool repair = false;
-        if (C[p] == 'c' && Within(ToothIndex + 1LL, J))
-            repair = OneGridStepApart(Z[p], VERTEX[ToothIndex + 1], Xgrid, Ygrid);
-
-        if (repair) {
-            if (Within(ToothIndex - 2LL, J) && SamePoint(Z[p], VERTEX[ToothIndex - 2])) {
-                ToothIndexBad = ToothIndex - 1;
-                haveBad = true;
-            } else if (Within(ToothIndex + 2LL, J) && SamePoint(Z[p], VERTEX[ToothIndex + 2])) {
-                ToothIndexBad = ToothIndex + 1;
-                haveBad = true;
-            } else if (p + 1 <= Last && (Z[p][0] == Z[p + 1][0] || Z[p][1] == Z[p + 1][1])) {
-                ToothIndexBad = ToothIndex + 1;
-                haveBad = true;
-            } else {
-                outtextxy(xtext + 50, ytext, kNoAlternativeMessage);
-                getch();
-                // Without an earlier alternative the point stays as it is.
-                if (!haveBad)
-                    repair = false;
-            }
-        }
-
-        if (repair) {
-            const int iBefore = i;
-            // Look-ahead: the point after is the offset vertex next to a further tooth point.
-            if (i + 2 < J && i + 3 <= Last && C[i + 2] != 'c' && C[i + 2] != 'f' &&
-                (C[i + 3] == 'c' || C[i + 3] == 'f') && Within(I[i + 3] + 1LL, J) &&
-                SamePoint(Z[i + 2], VERTEX0[I[i + 3] + 1]))
-                ++i;
-
-            const short savedX = Z[p][0], savedY = Z[p][1];
-            const int savedIndex = I[p];
-            const char savedTag = C[p];
-
-            int ww1 = 0, ww2 = 0;
-            double length1 = 0.0, length2 = 0.0;
-            bool built = Within(ToothIndex, J) && Within(ToothIndexBad, J) && i + 2 <= Last;
-            built = built && Tooth_c(i, r, ToothIndex, ToothIndexBad, VERTEX0[ToothIndex][0],
-                                     VERTEX0[ToothIndex][1], I, C, Z, VERTEX, VERTEX0, K, E, U, ww1, length1,
-                                     J) == 0.0;
-            if (built) {
-                PutCircuitEntry(Z, I, C, p, VERTEX0[ToothIndexBad][0], VERTEX0[ToothIndexBad][1], ToothIndexBad, 'c');
-                built = Tooth_c(i, r, ToothIndexBad, ToothIndex, VERTEX0[ToothIndexBad][0],
-                                VERTEX0[ToothIndexBad][1], I, C, Z, VERTEX, VERTEX0, K, E, U, ww2, length2,
-                                J) == 0.0;
-            }
-
-            if (!built) {
-                // A route would leave the tables: the point stays as it is.
-                PutCircuitEntry(Z, I, C, p, savedX, savedY, savedIndex, savedTag);
-                i = iBefore;
-                repair = false;
-            } else {
-                bool keepSecond;
-                if (length1 > length2) {
-                    keepSecond = true;
-                } else if (length1 < length2) {
-                    keepSecond = false;
-                } else {
-                    // Tie: the turn from the second tooth point through the route's end decides.
-                    keepSecond = false;
-                    if (i + 2 < J && i + 3 <= Last) {
-                        const int a = FunGeAngle2(VERTEX0[ToothIndexBad][0], VERTEX0[ToothIndexBad][1],
-                                                  Z[i + 2][0], Z[i + 2][1], Z[i + 3][0], Z[i + 3][1]);
-                        keepSecond = a == kLeftTurn || a == kStraight || (a == kRightTurn && C[i + 2] == 'b');
-                    }
-                }
-
-                if (keepSecond) {
-                    r = ww2;
-                    ToothIndexBad = ToothIndex;
-                } else {
-                    PutCircuitEntry(Z, I, C, p, VERTEX0[ToothIndex][0], VERTEX0[ToothIndex][1], ToothIndex, 'c');
-                    ww1 = 0;
-                    length1 = 0.0;
-                    Tooth_c(i, r, ToothIndex, ToothIndexBad, VERTEX0[ToothIndex][0], VERTEX0[ToothIndex][1], I, C,
-                            Z, VERTEX, VERTEX0, K, E, U, ww1, length1, J);
-                    r = ww1;
-                }
-
-                // The route's end is in the output already unless it is a tooth point itself.
-                if (C[i + 2] != 'c')
-                    ++i;
-            }
-        }
-
-        if (!repair) {
-            if (r + 1 > kLastEntry) {
-                std::fprintf(stderr, "RepairVertex: the circuit would grow past the tables' end, cut at entry %d\n",
-                             kLastEntry);
-                break;
-            }
-            ++r;
-            PutCircuitEntry(U, K, E, r, Z[p][0], Z[p][1], I[p], C[p]);
-        }
+        int taken = 0;  // points after p that a repair took up too
+        const bool repaired = NeedsRepair(R, p) && FindAlternativeIndex(R, p) && RepairToothPoint(R, i, taken);
+        if (!repaired && !CopyPointUnchanged(R, p))
+            break;
+        i += 1 + taken;
     }
 
-    WW = r;
+    WW = R.r;
     return 0;
 }
 

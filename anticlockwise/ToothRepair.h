@@ -6,8 +6,12 @@ namespace ar {
 // Cleans the reversed circuit Z, I, C [0..W] (repeats dropped, 'f' tags
 // settled, the result left in Z, I, C) and copies it into U, K, E [0..WW];
 // every point tagged 'c' one grid step from the polygon vertex after its own
-// index is rebuilt through the shorter of its two offset vertices. Does
-// nothing when t is a carriage return (13) or J is 0 or less.
+// index is rebuilt through the shorter of its two offset vertices. When no
+// second offset vertex is found there, " ToothIndex not defined - Error
+// occured\n" is drawn at (xtext + 50, ytext) and one key is waited for; the
+// one an earlier repair did not keep is used, or the point stays as it is.
+// A point whose routes would leave the polygons or the tables stays as it is.
+// Does nothing when t is a carriage return (13) or J is 0 or less.
 int RepairVertex(char t, int J, int Xgrid, int Ygrid, int W, short VERTEX[][2], short VERTEX0[][2], short Z[][2],
                  int I[], char C[], short U[][2], int K[], char E[], int& WW);
 
@@ -15,12 +19,13 @@ int RepairVertex(char t, int J, int Xgrid, int Ygrid, int W, short VERTEX[][2], 
 // tooth point T = (ToothVertX, ToothVertY), index ToothIndex, to Z[i + 2]:
 // each leg walks along VERTEX and then along VERTEX0 [0..J]. WW receives the
 // index at which the next pass goes on, length the route's length.
-// ToothIndexBad is not used. Returns 0.0, or kToothRouteNotBuilt (and leaves
-// WW and length alone) when the route would need an entry outside the
-// polygons or past the tables' end.
-constexpr double kToothRouteNotBuilt = -1.0;
+// ToothIndexBad is not used. Returns 0.0.
+//
+// Built tells whether the route was built. It is false, and WW and length
+// are left alone, when the route would need an entry outside the polygons or
+// past the tables' end.
 double Tooth_c(int i, int r, int ToothIndex, int ToothIndexBad, short ToothVertX, short ToothVertY, const int I[],
                const char C[], const short Z[][2], const short VERTEX[][2], const short VERTEX0[][2], int K[],
-               char E[], short U[][2], int& WW, double& length, int J);
+               char E[], short U[][2], int& WW, double& length, int J, bool& Built);
 
 }  // namespace ar

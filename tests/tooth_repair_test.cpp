@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "anticlockwise/ToothRepair.h"
+#include "common/ListRoutines.h"
 #include "common/OffsetWalk.h"
 #include "common/Tables.h"
 #include "kit/bgikit.h"
@@ -107,9 +108,11 @@ TEST_F(ToothRepair, BothRoutesThroughTheToothMeasureTheSame)
 
     int WW = 0;
     double length = 0.0;
+    bool built = false;
     EXPECT_EQ(ar::Tooth_c(3, 3, 4, 5, 212, 72, c.in.I.get(), c.in.C.get(), c.in.Z.get(), c.vertex.P.get(),
-                      c.vertex0.P.get(), c.out.I.get(), c.out.C.get(), c.out.Z.get(), WW, length, c.J),
+                      c.vertex0.P.get(), c.out.I.get(), c.out.C.get(), c.out.Z.get(), WW, length, c.J, built),
               0.0);
+    EXPECT_TRUE(built);
     EXPECT_EQ(WW, 5);
     EXPECT_EQ(length, expected);
     EXPECT_EQ(Show(c.out.Get(5)), Show({{388, 288, 'b', 0}, {112, 288, 'r', 1}, {112, 112, 'r', 2},
@@ -117,8 +120,10 @@ TEST_F(ToothRepair, BothRoutesThroughTheToothMeasureTheSame)
 
     WW = 0;
     length = 0.0;
+    built = false;
     ar::Tooth_c(3, 3, 5, 4, 200, 72, c.in.I.get(), c.in.C.get(), c.in.Z.get(), c.vertex.P.get(), c.vertex0.P.get(),
-            c.out.I.get(), c.out.C.get(), c.out.Z.get(), WW, length, c.J);
+            c.out.I.get(), c.out.C.get(), c.out.Z.get(), WW, length, c.J, built);
+    EXPECT_TRUE(built);
     EXPECT_EQ(WW, 5);
     EXPECT_EQ(length, expected);
     EXPECT_EQ(Show(c.out.Get(5)), Show({{388, 288, 'b', 0}, {112, 288, 'r', 1}, {112, 112, 'r', 2},
@@ -137,8 +142,10 @@ TEST_F(ToothRepair, RouteEndingAtAToothPointHandsBackTheToothPoint)
     c.in.C[5] = 'c';  // the route's end is a tooth point itself
     int WW = 0;
     double length = 0.0;
+    bool built = false;
     ar::Tooth_c(3, 3, 4, 5, 212, 72, c.in.I.get(), c.in.C.get(), c.in.Z.get(), c.vertex.P.get(), c.vertex0.P.get(),
-            c.out.I.get(), c.out.C.get(), c.out.Z.get(), WW, length, c.J);
+            c.out.I.get(), c.out.C.get(), c.out.Z.get(), WW, length, c.J, built);
+    EXPECT_TRUE(built);
     EXPECT_EQ(WW, 4);
     EXPECT_EQ(length, 28.0 + std::sqrt(928.0));  // the second leg still counts
     EXPECT_EQ(c.out.Z[5][1], 100);
@@ -156,8 +163,10 @@ TEST_F(ToothRepair, ToothPointInLineWithTheFirstPointIsLinkedDirectly)
     c.out.Z[0][0] = 205;  // T = (205, 72) has the first point's x
     int WW = 0;
     double length = 0.0;
+    bool built = false;
     ar::Tooth_c(3, 3, 4, 5, 205, 72, c.in.I.get(), c.in.C.get(), c.in.Z.get(), c.vertex.P.get(), c.vertex0.P.get(),
-            c.out.I.get(), c.out.C.get(), c.out.Z.get(), WW, length, c.J);
+            c.out.I.get(), c.out.C.get(), c.out.Z.get(), WW, length, c.J, built);
+    EXPECT_TRUE(built);
     // (200, 100) -> (205, 72) diagonal, then on to (212, 100) by the walks.
     EXPECT_EQ(c.out.Z[4][0], 205);
     EXPECT_EQ(c.out.Z[4][1], 72);
@@ -181,11 +190,75 @@ TEST_F(ToothRepair, RouteAcrossTheWholeCoordinateRangeMeasuresItsTrueLength)
     c.in.C[2] = 'b';
     int WW = 0;
     double length = 0.0;
+    bool built = false;
     ar::Tooth_c(0, 0, 4, 5, 30000, 0, c.in.I.get(), c.in.C.get(), c.in.Z.get(), c.vertex.P.get(), c.vertex0.P.get(),
-            c.out.I.get(), c.out.C.get(), c.out.Z.get(), WW, length, c.J);
+            c.out.I.get(), c.out.C.get(), c.out.Z.get(), WW, length, c.J, built);
+    EXPECT_TRUE(built);
     EXPECT_EQ(WW, 2);
     EXPECT_EQ(length, 60012.0);
 }
+
+// Routes that cannot be built: Tooth_c says so through Built and leaves WW
+// and length alone; the output up to U[r] stays as it was.
+struct UnbuiltRoute {
+    const char* what;
+    int i, r;
+    void (*prepare)(ToothCase&);
+};
+
+void PrintTo(const UnbuiltRoute& u, std::ostream* os)
+{
+    *os << u.what;
+}
+
+class ToothRouteNotBuilt : public ToothRepair, public testing::WithParamInterface<UnbuiltRoute> {};
+
+TEST_P(ToothRouteNotBuilt, SaysSoAndLeavesTheResultsAlone)
+{
+    const UnbuiltRoute& u = GetParam();
+    ToothCase c;
+    for (int k = 0; k <= 3; ++k)
+        PutCircuitEntry(c.out.Z.get(), c.out.I.get(), c.out.C.get(), k, c.in.Z[k][0], c.in.Z[k][1], c.in.I[k],
+                        c.in.C[k]);
+    u.prepare(c);
+    const std::string before = Show(c.out.Get(3));
+    int WW = -7;
+    double length = -7.0;
+    bool built = true;
+    EXPECT_EQ(ar::Tooth_c(u.i, u.r, 4, 5, 212, 72, c.in.I.get(), c.in.C.get(), c.in.Z.get(), c.vertex.P.get(),
+                          c.vertex0.P.get(), c.out.I.get(), c.out.C.get(), c.out.Z.get(), WW, length, c.J, built),
+              0.0);
+    EXPECT_FALSE(built);
+    EXPECT_EQ(WW, -7);
+    EXPECT_EQ(length, -7.0);
+    if (u.r >= 3)
+        EXPECT_EQ(Show(c.out.Get(3)), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OutsideThePolygonsOrTables, ToothRouteNotBuilt,
+    testing::Values(
+        // The worked tooth's first route, built, with one thing changed each.
+        UnbuiltRoute{"LastOutputPointAtTheTablesEnd", 3, kLastEntry, [](ToothCase&) {}},
+        UnbuiltRoute{"RouteEndPastTheTablesEnd", kLastEntry - 1, 3, [](ToothCase&) {}},
+        UnbuiltRoute{"PointBeforeNamesNoVertex", 3, 3, [](ToothCase& c) { c.out.I[3] = -1; }},
+        UnbuiltRoute{"PolygonEndsBeforeTheRoutesStart", 3, 3, [](ToothCase& c) { c.J = 2; }},
+        // The route's end no longer lines up with the tooth point, and the
+        // walk to it would need the polygon vertex after the last.
+        UnbuiltRoute{"SecondLegWalksPastThePolygon", 3, 3,
+                     [](ToothCase& c) {
+                         c.in.Z[5][0] = 300;
+                         c.in.I[5] = c.J + 2;
+                     }},
+        // The tooth point lines up with the first point and takes the last
+        // entry; the route's end would need the entry after it.
+        UnbuiltRoute{"SecondLegPastTheTablesEnd", 3, kLastEntry - 1,
+                     [](ToothCase& c) {
+                         c.out.Z[0][0] = 212;
+                         c.out.Z[kLastEntry - 1][0] = 200;
+                         c.out.Z[kLastEntry - 1][1] = 100;
+                     }}),
+    [](const testing::TestParamInfo<UnbuiltRoute>& info) { return std::string(info.param.what); });
 
 TEST_F(ToothRepair, MissingAlternativeShowsTheMessageWaitsForOneKeyAndKeepsThePoint)
 {
