@@ -3,8 +3,14 @@
 #include "Tables.h"
 #include "WindowArea.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -105,11 +111,73 @@ const char* ReadPoint(FILE* fin, int i, short& x, short& y)
     return nullptr;
 }
 
+// Room for the cause of a failed open: the system's text and a few words.
+constexpr int kCauseSize = 160;
+
+// The system's text for an errno value, starting in lower case.
+void CopyCause(const char* prefix, int error, char cause[kCauseSize])
+{
+    char reason[96];
+    std::snprintf(reason, sizeof reason, "%s", std::strerror(error));
+    if (reason[0] >= 'A' && reason[0] <= 'Z' && !(reason[1] >= 'A' && reason[1] <= 'Z'))
+        reason[0] = static_cast<char>(reason[0] - 'A' + 'a');
+    std::snprintf(cause, kCauseSize, "%s (%s)", prefix, reason);
+}
+
+const char* FileKind(mode_t mode)
+{
+    if (S_ISFIFO(mode))
+        return "a FIFO";
+    if (S_ISDIR(mode))
+        return "a directory";
+    if (S_ISCHR(mode))
+        return "a character device";
+    if (S_ISBLK(mode))
+        return "a block device";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    return "of an unknown kind";
+}
+
+// Opens `name` for reading when it is a regular file. The open itself never
+// waits (a FIFO without a writer, or a device, would block a plain open for
+// ever), and the file's kind is asked of the opened file, so that no other
+// file can take its place in between. Null, with the cause, otherwise.
+FILE* OpenRegularFile(const char* name, char cause[kCauseSize])
+{
+    const int fd = open(name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        CopyCause("cannot open the polygon file", errno, cause);
+        return nullptr;
+    }
+    struct stat st;
+    if (fstat(fd, &st) != 0) {
+        CopyCause("cannot open the polygon file", errno, cause);
+        close(fd);
+        return nullptr;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        std::snprintf(cause, kCauseSize, "not a regular file (%s)", FileKind(st.st_mode));
+        close(fd);
+        return nullptr;
+    }
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    FILE* fin = fdopen(fd, "r");
+    if (!fin) {
+        CopyCause("cannot open the polygon file", errno, cause);
+        close(fd);
+    }
+    return fin;
+}
+
 }  // namespace
 
 void ReadPolygonFile(const char* name, short VERTEX[][2], int& J, int& J_ORIG)
 {
-    FILE* fin = std::fopen(name, "r");
+    char cause[kCauseSize] = "";
+    FILE* fin = OpenRegularFile(name, cause);
     long long count = 0;
     const TokenResult countRead = fin ? ReadNumber(fin, INT_MIN, INT_MAX, count) : kNotNumber;
     J = countRead == kTokenOk ? static_cast<int>(count) : 0;
@@ -118,11 +186,10 @@ void ReadPolygonFile(const char* name, short VERTEX[][2], int& J, int& J_ORIG)
     std::fflush(stdout);  // the console line shows before the points are read
 
     if (!fin) {
-        std::fprintf(stderr, "%s: cannot open the polygon file; no points read\n", name);
+        std::fprintf(stderr, "%s: %s; no points read\n", name, cause);
         return;
     }
     if (countRead != kTokenOk) {
-        // A directory opens on this system but gives a read error, not an end.
         const char* why = std::ferror(fin)           ? "the file cannot be read"
                           : countRead == kFileEnds   ? "the file is empty"
                           : countRead == kOutOfRange ? "the index of the last point is outside the int range"

@@ -4,8 +4,10 @@
 // Reads the polygon file `name`: the index J of the last point, then the
 // points into VERTEX[0..J]. Writes one line feed to stdout after the count.
 // J_ORIG is set equal to J. Bad input gets one line on stderr each:
-//  - a file that cannot be opened, or that does not start with a number in
-//    the int range: J = 0, no point read;
+//  - a file that cannot be opened (the message names the cause), that is not
+//    a regular file (a FIFO, a directory, a device: refused without waiting),
+//    or that does not start with a number in the int range: J = 0, no point
+//    read;
 //  - a count above 699: points 0 to 699 are read at most;
 //  - a point that cannot be read (not a number, a coordinate outside
 //    -32768..32767, the file ending early): the points before it are kept and

@@ -5,8 +5,15 @@
 #include "support/RoadRunner.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include <cstdio>
 #include <fstream>
@@ -53,13 +60,19 @@ protected:
             std::ofstream f("DataPellorin-AR.txt", std::ios::binary);
             f << *text;
         }
+        return ReadNamed("DataPellorin-AR.txt");
+    }
+
+    // Reads whatever `name` is, in the same way.
+    ReadResult ReadNamed(const char* name)
+    {
         ReadResult r;
         for (auto& p : r.VERTEX)
             p[0] = p[1] = 7777;
         capture::FlushAll();
         {
             capture::Capture out(1), err(2);
-            ReadPolygonFile("DataPellorin-AR.txt", r.VERTEX, r.J, r.J_ORIG);
+            ReadPolygonFile(name, r.VERTEX, r.J, r.J_ORIG);
             capture::FlushAll();
             r.err = err.Finish();
             r.out = out.Finish();
@@ -187,7 +200,8 @@ TEST_F(PolygonFileTest, NoCountGivesAnEmptyPolygonAndOneMessage)
         std::optional<std::string> text;
         const char* message;
     } cases[] = {
-        {std::nullopt, "DataPellorin-AR.txt: cannot open the polygon file; no points read\n"},
+        {std::nullopt,
+         "DataPellorin-AR.txt: cannot open the polygon file (no such file or directory); no points read\n"},
         {std::string(""), "DataPellorin-AR.txt: the file is empty; no points read\n"},
         {std::string("  \n\t "), "DataPellorin-AR.txt: the file is empty; no points read\n"},
         {std::string("four 120 , 120"),
@@ -261,9 +275,81 @@ TEST_F(PolygonFileTest, UnreadableFileIsNotReportedAsEmpty)
     EXPECT_EQ(r.J, 0);
     EXPECT_EQ(r.J_ORIG, 0);
     EXPECT_EQ(r.out, "\n");
-    EXPECT_EQ(Lines(r.err), 1);
-    EXPECT_EQ(r.err.rfind("DataPellorin-AR.txt: ", 0), 0u);
-    EXPECT_EQ(r.err.find("empty"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err, "DataPellorin-AR.txt: not a regular file (a directory); no points read\n");
+}
+
+// A FIFO would block a plain open until some program opens it for writing:
+// the reader refuses it at once. Should the reader wait after all, a helper
+// opens the FIFO for writing after 5 s, so that the test ends and fails.
+TEST_F(PolygonFileTest, FifoIsRefusedWithoutWaiting)
+{
+    ASSERT_EQ(mkfifo("DataPellorin-AR.txt", 0600), 0);
+    std::atomic<bool> done{false}, rescued{false};
+    std::thread rescue([&] {
+        for (int n = 0; n < 500 && !done; ++n)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (done)
+            return;
+        const int fd = open("DataPellorin-AR.txt", O_WRONLY | O_NONBLOCK);
+        rescued = fd >= 0;
+        if (fd >= 0)
+            close(fd);
+    });
+    const ReadResult r = ReadNamed("DataPellorin-AR.txt");
+    done = true;
+    rescue.join();
+    std::remove("DataPellorin-AR.txt");
+    EXPECT_FALSE(rescued) << "the reader waited in open";
+    EXPECT_EQ(r.J, 0);
+    EXPECT_EQ(r.J_ORIG, 0);
+    EXPECT_EQ(r.VERTEX[0][0], 7777);
+    EXPECT_EQ(r.out, "\n");
+    EXPECT_EQ(r.err, "DataPellorin-AR.txt: not a regular file (a FIFO); no points read\n");
+}
+
+// Files that cannot be opened or are not regular files: J = 0, the console
+// line, and one line that names the file and the cause.
+TEST_F(PolygonFileTest, OpenFailuresNameTheirCause)
+{
+    std::ofstream("plain") << "4\n";
+    ASSERT_EQ(symlink("loop", "loop"), 0);
+    const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s/sock", dir_.c_str());
+    ASSERT_EQ(bind(sock, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
+    std::ofstream("locked") << "4\n";
+    chmod("locked", 0);
+    const std::string longName(300, 'n');
+
+    struct Case {
+        std::string name;
+        std::string cause;
+    };
+    std::vector<Case> cases = {
+        {"missing/DataPellorin-AR.txt", "cannot open the polygon file (no such file or directory)"},
+        {"", "cannot open the polygon file (no such file or directory)"},
+        {"plain/DataPellorin-AR.txt", "cannot open the polygon file (not a directory)"},
+        {"loop", "cannot open the polygon file (too many levels of symbolic links)"},
+        {longName, "cannot open the polygon file (file name too long)"},
+        {"sock", "cannot open the polygon file (no such device or address)"},
+        {"/dev/null", "not a regular file (a character device)"},
+    };
+    if (geteuid() != 0)  // root may open any file
+        cases.push_back({"locked", "cannot open the polygon file (permission denied)"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.substr(0, 40));
+        const ReadResult r = ReadNamed(c.name.c_str());
+        EXPECT_EQ(r.J, 0);
+        EXPECT_EQ(r.J_ORIG, 0);
+        EXPECT_EQ(r.VERTEX[0][0], 7777);
+        EXPECT_EQ(r.out, "\n");
+        EXPECT_EQ(r.err, c.name + ": " + c.cause + "; no points read\n");
+    }
+    close(sock);
+    for (const char* f : {"plain", "loop", "sock", "locked"})
+        std::remove(f);
 }
 
 TEST_F(PolygonFileTest, CountAbove699ReadsAtMost700Points)
