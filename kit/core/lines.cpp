@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "kit/backend.h"
 #include "kit/core/state.h"
@@ -41,10 +42,27 @@ inline void Stamp(int px, int py, Pen pen, std::uint8_t color, Touched& t) {
     t.Add(xa, ya, xb, yb);
 }
 
+// A horizontal or vertical line (or a single point): the pen squares along
+// it make one rectangle, filled row by row.
+void AxisLine(long x0, long y0, long x1, long y1, Pen pen, std::uint8_t color, Touched& t) {
+    const long xa = std::max(std::min(x0, x1) + pen.lo, 0L), xb = std::min(std::max(x0, x1) + pen.hi, long{kW - 1});
+    const long ya = std::max(std::min(y0, y1) + pen.lo, 0L), yb = std::min(std::max(y0, y1) + pen.hi, long{kH - 1});
+    if (xa > xb || ya > yb) return;
+    for (long y = ya; y <= yb; ++y) {
+        std::uint8_t* row = CanvasRow(static_cast<int>(y));
+        std::memset(row + xa, color, static_cast<std::size_t>(xb - xa + 1));
+    }
+    t.Add(static_cast<int>(xa), static_cast<int>(ya), static_cast<int>(xb), static_cast<int>(yb));
+}
+
 // Draws one pen line; caller holds the canvas mutex. Only the steps whose
 // major coordinate can reach the canvas are visited, so far-off coordinates
 // cost nothing.
 void PenLine(long x0, long y0, long x1, long y1, Pen pen, std::uint8_t color, Touched& t) {
+    if (x0 == x1 || y0 == y1) {
+        AxisLine(x0, y0, x1, y1, pen, color, t);
+        return;
+    }
     if (x1 < x0 || (x1 == x0 && y1 < y0)) {
         std::swap(x0, x1);
         std::swap(y0, y1);

@@ -79,20 +79,18 @@ struct Face {
 FT_Library gLibrary = nullptr;
 Face gFaces[2];
 
-// The file of the family's Regular style. fonts-liberation (1.07, in a
-// ".../liberation/" directory) comes first, then fonts-liberation2
-// (".../liberation2/"), then any other file of that exact family, each group
-// in the order of the file names, so the choice does not depend on
-// fontconfig's preferences.
-std::string FindFontFile(const char* family) {
-    // A configuration of our own, released once the file is known.
-    FcConfig* config = FcInitLoadConfigAndFonts();
-    if (!config) return std::string();
+// The file of each family's Regular style, looked up once per process: one
+// fontconfig configuration is loaded (the costly part) and asked for both
+// families, then released. fonts-liberation (1.07, in a ".../liberation/"
+// directory) comes first, then fonts-liberation2 (".../liberation2/"), then
+// any other file of that exact family, each group in the order of the file
+// names, so the choice does not depend on fontconfig's preferences.
+std::string FamilyFile(const FcConfig* config, const char* family) {
     FcPattern* pat = FcPatternCreate();
     FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
     FcPatternAddString(pat, FC_STYLE, reinterpret_cast<const FcChar8*>("Regular"));
     FcObjectSet* os = FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_FILE, nullptr);
-    FcFontSet* set = FcFontList(config, pat, os);
+    FcFontSet* set = FcFontList(const_cast<FcConfig*>(config), pat, os);
     std::vector<std::pair<int, std::string>> found;
     for (int i = 0; set && i < set->nfont; ++i) {
         FcChar8* file = nullptr;
@@ -106,10 +104,23 @@ std::string FindFontFile(const char* family) {
     if (set) FcFontSetDestroy(set);
     FcObjectSetDestroy(os);
     FcPatternDestroy(pat);
-    FcConfigDestroy(config);
     if (found.empty()) return std::string();
     std::sort(found.begin(), found.end());
     return found.front().second;
+}
+
+const std::string& FindFontFile(Family family) {
+    static bool looked = false;
+    static std::string files[2];
+    if (!looked) {
+        looked = true;
+        // A configuration of our own, released once the files are known.
+        if (FcConfig* config = FcInitLoadConfigAndFonts()) {
+            for (int f = 0; f < 2; ++f) files[f] = FamilyFile(config, kFamilyName[f]);
+            FcConfigDestroy(config);
+        }
+    }
+    return files[family];
 }
 
 long AdvanceUnits(Face& f, unsigned code) {
@@ -128,7 +139,7 @@ Face* FaceOf(Family family) {
     if (f.tried) return f.face ? &f : nullptr;
     f.tried = true;
     const char* name = kFamilyName[family];
-    f.file = FindFontFile(name);
+    f.file = FindFontFile(family);
     const char* why = nullptr;
     if (f.file.empty()) {
         why = "not found through fontconfig (package fonts-liberation)";
