@@ -2,6 +2,10 @@
 // presenting); the program's thread draws into the core's canvas, sleeps in
 // delay and waits for keys in getch.
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -9,6 +13,8 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <deque>
 #include <iostream>
 #include <mutex>
@@ -23,8 +29,16 @@ namespace kit {
 namespace {
 
 // Presents at most this often, so that a burst of drawing calls costs one
-// upload instead of one per call.
+// upload instead of one per call; a change is on screen within this time
+// (plus the upload).
 constexpr Uint32 kMinPresentIntervalMs = 10;
+// The window thread sleeps at most this long without looking at its events
+// (SDL keeps the screen saver off on its pumping).
+constexpr int kLongestSleepMs = 1000;
+// A delay lagging behind its running deadline by more than this (a few
+// frames: the machine was suspended, the process was stopped) starts a new
+// deadline from now instead of catching up.
+constexpr auto kLagDropped = std::chrono::milliseconds(50);
 
 struct WindowState {
     std::mutex mutex;  // guards everything below except the atomics
@@ -54,10 +68,50 @@ WindowState& WinState() {
 }
 
 std::atomic<bool> g_window_open{false};
+// The canvas changed since the window thread last presented it.
+std::atomic<bool> g_canvas_dirty{false};
+// A wake is on its way to the window thread and it has not presented since:
+// further changes need none. So a drawing call costs a wake only when it is
+// the first since the last present.
 std::atomic<bool> g_wake_pending{false};
+// The window thread sleeps in poll on its X connection and this eventfd; a
+// wake is a write to it, which costs no message through the X server. Where
+// there is no X connection (another video driver) it is -1 and a wake is a
+// pushed SDL event.
+int g_wake_fd = -1;
 Uint32 g_wake_event = static_cast<Uint32>(-1);
 
-const auto g_start = std::chrono::steady_clock::now();
+using Clock = std::chrono::steady_clock;
+
+// When the process started, by the kernel's record (clock ticks since boot,
+// so up to a tick early); now when that cannot be read or looks wrong.
+Clock::time_point ProcessStart() {
+    const Clock::time_point now = Clock::now();
+    timespec boot{};
+    std::FILE* f = std::fopen("/proc/self/stat", "r");
+    if (!f) return now;
+    char buf[1024] = {};
+    const std::size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+    std::fclose(f);
+    const char* p = static_cast<const char*>(std::memchr(buf, ')', n));
+    for (const char* q = p; q && q < buf + n; ++q)
+        if (*q == ')') p = q;  // the command name may hold a ')' of its own
+    unsigned long long ticks = 0;
+    // After the name: the state is the 3rd field, the start time the 22nd.
+    if (!p || std::sscanf(p + 1, " %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %*u %*u %*d %*d %*d %*d %*d %*d %llu",
+                          &ticks) != 1)
+        return now;
+    if (clock_gettime(CLOCK_BOOTTIME, &boot) != 0) return now;
+    const double age = boot.tv_sec + boot.tv_nsec / 1e9 - static_cast<double>(ticks) / sysconf(_SC_CLK_TCK);
+    if (age < 0 || age > 5) return now;
+    return now - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(age));
+}
+
+// The clock of delay starts with the process, so that start-up work (loading
+// the libraries, opening the window, loading fonts) falls inside the first delay.
+const Clock::time_point g_start = ProcessStart();
+// Where the last delay ended, by the book; only the program's thread uses it.
+Clock::time_point g_deadline = g_start;
 
 void PushKey(int k) {
     WindowState& s = WinState();
@@ -151,7 +205,7 @@ void OnText(const char* text) {
 }
 
 [[noreturn]] void CloseBoxExit() {
-    StopSound();
+    StopSoundForExit();
     std::cout.flush();
     std::fflush(nullptr);
     std::_Exit(0);
@@ -166,12 +220,9 @@ public:
     bool Reset() {
         surface_ = SDL_GetWindowSurface(window_);
         if (!surface_) return false;
-        const SDL_PixelFormat* f = surface_->format;
         for (int i = 0; i < 16; ++i) palette_[i] = Map(kPalette[i][0], kPalette[i][1], kPalette[i][2]);
-        (void)f;
         scaled_ = surface_->w != width_ || surface_->h != height_;
         if (scaled_) {
-            // Each window pixel averages the canvas pixels it covers.
             BuildSpans(surface_->w, width_, col_lo_, col_hi_);
             BuildSpans(surface_->h, height_, row_lo_, row_hi_);
         }
@@ -245,12 +296,18 @@ private:
         const bool lock = SDL_MUSTLOCK(surface_);
         if (lock) SDL_LockSurface(surface_);
         Uint8* pixels = static_cast<Uint8*>(surface_->pixels);
+        const bool four = surface_->format->BytesPerPixel == 4;
         SDL_Rect out{0, 0, 0, 0};
         if (!scaled_) {
             for (int y = y0; y <= y1; ++y) {
                 const std::uint8_t* src = CanvasRow(y);
                 Uint8* dst = pixels + static_cast<size_t>(y) * surface_->pitch;
-                for (int x = x0; x <= x1; ++x) Put(dst, x, palette_[src[x] & 15]);
+                if (four) {
+                    Uint32* d = reinterpret_cast<Uint32*>(dst);
+                    for (int x = x0; x <= x1; ++x) d[x] = palette_[src[x] & 15];
+                } else {
+                    for (int x = x0; x <= x1; ++x) Put(dst, x, palette_[src[x] & 15]);
+                }
             }
             out = SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
         } else {
@@ -258,22 +315,35 @@ private:
             const int dy0 = FirstCovering(row_hi_, y0), dy1 = LastCovering(row_lo_, y1);
             for (int dy = dy0; dy <= dy1; ++dy) {
                 Uint8* dst = pixels + static_cast<size_t>(dy) * surface_->pitch;
-                for (int dx = dx0; dx <= dx1; ++dx) {
-                    int r = 0, g = 0, b = 0, n = 0;
-                    for (int sy = row_lo_[dy]; sy <= row_hi_[dy]; ++sy) {
-                        const std::uint8_t* src = CanvasRow(sy);
-                        for (int sx = col_lo_[dx]; sx <= col_hi_[dx]; ++sx) {
-                            const std::uint8_t* c = kPalette[src[sx] & 15];
-                            r += c[0], g += c[1], b += c[2], ++n;
-                        }
-                    }
-                    Put(dst, dx, Map((r + n / 2) / n, (g + n / 2) / n, (b + n / 2) / n));
-                }
+                for (int dx = dx0; dx <= dx1; ++dx) Put(dst, dx, palette_[CoverColor(dx, dy)]);
             }
             if (dx1 >= dx0 && dy1 >= dy0) out = SDL_Rect{dx0, dy0, dx1 - dx0 + 1, dy1 - dy0 + 1};
         }
         if (lock) SDL_UnlockSurface(surface_);
         return out;
+    }
+
+    // The colour of a window pixel of a scaled window: the most frequent
+    // colour other than BLACK among the canvas pixels it covers (on a tie the
+    // one that got there first, in reading order), BLACK only where all of
+    // them are BLACK. So a line one canvas pixel wide keeps its exact colour
+    // and never vanishes, where averaging would fade it to a third.
+    int CoverColor(int dx, int dy) const {
+        constexpr int kBlack = 0;
+        std::uint8_t count[16] = {};
+        int best = kBlack, bestCount = 0;
+        for (int sy = row_lo_[dy]; sy <= row_hi_[dy]; ++sy) {
+            const std::uint8_t* src = CanvasRow(sy);
+            for (int sx = col_lo_[dx]; sx <= col_hi_[dx]; ++sx) {
+                const int c = src[sx] & 15;
+                if (c == kBlack) continue;
+                if (++count[c] > bestCount) {
+                    bestCount = count[c];
+                    best = c;
+                }
+            }
+        }
+        return best;
     }
 
     // First window pixel whose span reaches canvas coordinate c.
@@ -353,16 +423,20 @@ void WindowThread() {
     }
     SDL_StartTextInput();
     presenter.PresentAll();
+
+    // The X connection's socket, to sleep on it together with the wake fd.
+    int xfd = -1;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
+        xfd = ConnectionNumber(info.info.x11.display);
+    if (xfd >= 0) g_wake_fd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     g_window_open = true;
     ReportOpen(true, std::string());
 
-    bool pending = false;
     Uint32 last_present = SDL_GetTicks();
     auto handle = [&](const SDL_Event& e) {
-        if (e.type == g_wake_event) {
-            g_wake_pending = false;
-            pending = true;
-        } else if (e.type == SDL_QUIT) {
+        if (e.type == SDL_QUIT) {
             CloseBoxExit();
         } else if (e.type == SDL_WINDOWEVENT) {
             switch (e.window.event) {
@@ -380,28 +454,66 @@ void WindowThread() {
         }
     };
 
+    // Each pass: take in the events when the X connection may hold some,
+    // present a change when one is due, then sleep until an event, a wake
+    // or the next present falls due. A wake alone (the program drew) needs
+    // no look at the connection; a present does (its reply may have brought
+    // events along).
+    bool pump = true;
     for (;;) {
-        int timeout = 1000;
-        if (pending) {
-            const Uint32 since = SDL_GetTicks() - last_present;
-            timeout = since >= kMinPresentIntervalMs ? 0 : static_cast<int>(kMinPresentIntervalMs - since);
-        }
-        SDL_Event e;
-        if (timeout == 0 ? SDL_PollEvent(&e) : SDL_WaitEventTimeout(&e, timeout)) {
-            handle(e);
-            while (SDL_PollEvent(&e)) handle(e);
+        if (pump) {
+            SDL_Event e;
+            SDL_PumpEvents();
+            while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) handle(e);
         }
         {
             std::lock_guard<std::mutex> lock(s.mutex);
             if (s.stopping) break;
         }
-        if (pending && SDL_GetTicks() - last_present >= kMinPresentIntervalMs) {
-            pending = false;
-            presenter.PresentDirty();
-            last_present = SDL_GetTicks();
+        int timeout = kLongestSleepMs;
+        pump = false;
+        if (g_canvas_dirty) {
+            const Uint32 since = SDL_GetTicks() - last_present;
+            if (since >= kMinPresentIntervalMs) {
+                // The flag first: a change made after it sends a new wake.
+                g_wake_pending = false;
+                if (g_canvas_dirty.exchange(false)) presenter.PresentDirty();
+                last_present = SDL_GetTicks();
+                pump = true;
+                continue;
+            }
+            timeout = static_cast<int>(kMinPresentIntervalMs - since);
+        }
+        if (g_wake_fd >= 0) {
+            pollfd fds[2] = {{xfd, POLLIN, 0}, {g_wake_fd, POLLIN, 0}};
+            const int ready = poll(fds, 2, timeout);
+            if (fds[1].revents & POLLIN) {
+                std::uint64_t count;
+                if (read(g_wake_fd, &count, sizeof count) < 0) {
+                    // Nothing to take: another pass finds the flags as they are.
+                }
+            }
+            pump = ready <= 0 || (fds[0].revents != 0);
+        } else {
+            SDL_Event e;
+            if (SDL_WaitEventTimeout(&e, timeout) && e.type != g_wake_event) handle(e);
+            pump = true;
         }
     }
     Park();
+}
+
+void Wake() {
+    if (g_wake_fd >= 0) {
+        const std::uint64_t one = 1;
+        if (write(g_wake_fd, &one, sizeof one) < 0) {
+            // The counter is full: the window thread has wakes enough.
+        }
+        return;
+    }
+    SDL_Event e{};
+    e.type = g_wake_event;
+    SDL_PushEvent(&e);
 }
 
 // On a normal exit the core's canvas goes away with the other statics: park
@@ -411,9 +523,7 @@ void StopWindowThreadAtExit() {
     std::unique_lock<std::mutex> lock(s.mutex);
     s.stopping = true;
     lock.unlock();
-    SDL_Event e{};
-    e.type = g_wake_event;
-    SDL_PushEvent(&e);
+    Wake();
     lock.lock();
     s.parked_cv.wait_for(lock, std::chrono::milliseconds(500), [&] { return s.parked; });
     lock.unlock();
@@ -447,14 +557,21 @@ void BackendOpen(int width, int height, const char* title, int left, int top) {
 
 void BackendCanvasChanged() {
     if (!g_window_open) return;
-    if (g_wake_pending.exchange(true)) return;
-    SDL_Event e{};
-    e.type = g_wake_event;
-    if (SDL_PushEvent(&e) <= 0) g_wake_pending = false;
+    g_canvas_dirty = true;
+    if (g_wake_pending || g_wake_pending.exchange(true)) return;
+    Wake();
 }
 
+// Each delay ends a given time after the previous one ended by the book, so
+// neither the oversleep of each wait nor the drawing between delays adds up.
+// The first delay counts from the clock's start.
 void BackendDelay(int ms) {
-    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    static bool first = true;
+    const Clock::time_point now = Clock::now();
+    if (!first && now - g_deadline > kLagDropped) g_deadline = now;
+    first = false;
+    g_deadline += std::chrono::milliseconds(ms);
+    if (g_deadline > now) std::this_thread::sleep_until(g_deadline);
 }
 
 int BackendGetch() {
@@ -473,8 +590,7 @@ int BackendGetch() {
 void BackendPlaySound(const char* name, unsigned long flags) { PlaySoundFile(name, flags); }
 
 long BackendNowMs() {
-    return static_cast<long>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - g_start).count());
+    return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - g_start).count());
 }
 
 bool BackendRecordsCalls() { return false; }

@@ -1,11 +1,13 @@
 #!/bin/bash
 # On a screen smaller than the window, the picture is scaled down to fit
-# and the program still runs and closes normally.
-#   window_scaled_test.sh PROBE CLOSE_HELPER
+# and the program still runs and closes normally; thin lines and text keep
+# their exact colours and no line vanishes.
+#   window_scaled_test.sh PROBE CLOSE_HELPER COUNT_BOXES
 set -u
 . "$(dirname "$0")/lib.sh"
 PROBE=$(realpath "$1")
 export X11_CLOSE_HELPER=$(realpath "$2")
+COUNT_BOXES=$(realpath "$3")
 
 x11_session 1280x800
 
@@ -37,4 +39,53 @@ x11_wait_exit $P 5
 rc=$?
 [ $rc -eq 0 ] || x11_fail "close box: exit code $rc, expected 0"
 [ "$(cat out.txt)" = "122" ] || x11_fail "getch gave $(cat out.txt), expected 122"
+
+# Line art scaled down keeps its colours: every window pixel takes the most
+# frequent colour other than BLACK among the canvas pixels it covers.
+"$PROBE" lineart >art.txt 2>>err.txt &
+P=$!
+x11_track $P
+W=$(x11_find_window 10 $P) || x11_fail "no window for the line art; stderr: $(cat err.txt)"
+x11_wait_output art.txt 1 20 || x11_fail "the line art was not drawn"
+sleep 0.3  # on screen within a frame
+x11_screenshot "$W" art.png || x11_fail "no screenshot"
+
+# count NAME WHAT: one figure of the counts.
+count() { awk -v n="$1" -v w="$2" '$1 == n && $2 == w { print $3 }' counts.txt; }
+# share_at_least PART WHOLE PERCENT WHAT
+share_at_least() {
+    [ "$2" -gt 0 ] && [ $(($1 * 100)) -ge $(($2 * $3)) ] || x11_fail "$4: $1 of $2 pixels, expected at least $3 %"
+}
+
+# The text at canvas (212, 912), one cell of 24 rows: window rows 614..631.
+boxes=("text 130 605 1150 36 8080FF" "stairs1 670 198 204 204 8080FF FF8080" "stairs2 940 198 204 204 8080FF FF8080")
+# Each WHITE line in a strip of three window pixels around its place.
+for k in $(seq 0 29); do
+    boxes+=("v$k $(((100 + 13 * k) * 1280 / 1900 - 1)) 203 3 132 FFFFFF")
+    boxes+=("h$k 68 $(((520 + 13 * k) * 673 / 1000 - 1)) 268 3 FFFFFF")
+done
+read -r aw ah <art.png.size
+"$COUNT_BOXES" art.png.rgb "$aw" "${boxes[@]}" >counts.txt || x11_fail "cannot count the pixels"
+
+drawn=$(count text nonblack)
+[ "$drawn" -gt 1500 ] || x11_fail "the text shows only $drawn pixels"
+share_at_least "$(count text 8080FF)" "$drawn" 90 "text in LIGHTBLUE"
+# The staircases, 1 and 2 pixels wide.
+for b in stairs1 stairs2; do
+    drawn=$(count $b nonblack)
+    [ "$drawn" -gt 300 ] || x11_fail "$b: only $drawn pixels"
+    blue=$(count $b 8080FF) red=$(count $b FF8080)
+    share_at_least $((blue + red)) "$drawn" 90 "$b in LIGHTBLUE and LIGHTRED"
+    [ "$blue" -gt 100 ] && [ "$red" -gt 100 ] || x11_fail "$b: $blue LIGHTBLUE and $red LIGHTRED pixels"
+done
+# No line vanishes: each is white along at least 90 % of its scaled length.
+for k in $(seq 0 29); do
+    white=$(count v$k FFFFFF)
+    [ "$white" -ge 119 ] || x11_fail "vertical line $k (canvas x $((100 + 13 * k))): $white of 132 rows white"
+    white=$(count h$k FFFFFF)
+    [ "$white" -ge 241 ] || x11_fail "horizontal line $k (canvas y $((520 + 13 * k))): $white of 268 columns white"
+done
+x11_close "$W" || x11_fail "close helper failed"
+x11_wait_exit $P 5 >/dev/null
+
 echo "scaled window test passed"
