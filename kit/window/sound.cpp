@@ -1,14 +1,22 @@
-// Sound through SDL audio: one WAV at a time, queued to a device opened in
+// Sound through SDL audio: one WAV at a time, played by a device opened in
 // the WAV's own format, so the samples go out as they are in the file.
+// Plain PCM and float files are streamed from the file in device-buffer
+// pieces, so memory does not grow with the file; other encodings are decoded
+// whole, up to kMaxDecodedFileBytes. Stopping pauses the device at once; the
+// device stays open for the next sound of the same format and is left to the
+// process's end, so that ending never waits for SDL's audio thread.
 #include <SDL.h>
+#include <dlfcn.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <numbers>
 #include <string>
-#include <sys/stat.h>
 #include <thread>
 #include <vector>
 
@@ -20,35 +28,163 @@ namespace {
 constexpr unsigned long kSndAsync = 0x0001;
 constexpr unsigned long kSndNoDefault = 0x0002;
 
+// Samples per device buffer (the size SDL_LoadWAV asks for).
+constexpr Uint16 kBufferSamples = 4096;
+
+// Files that must be decoded whole (ADPCM, A-law, 24-bit, ...) are played
+// only up to this size; a larger one gives one line and the default sound.
+constexpr long long kMaxDecodedFileBytes = 32LL * 1024 * 1024;
+
 std::mutex& SoundMutex() {
     static std::mutex* m = new std::mutex;  // outlives the statics: the close box may stop sound at exit
     return *m;
 }
 
-SDL_AudioDeviceID g_device = 0;  // under SoundMutex()
+// ---- alsa-lib's own messages ----------------------------------------------
+
+// alsa-lib writes lines of its own ("ALSA lib confmisc.c:855:(parse_card)
+// cannot find card '0'", eight of them) on stderr when it finds no sound
+// card. SDL loads the same library on its own, so a handler set here through
+// our own handle on it silences them; our one "no sound" line says the rest.
+// Without the library there is nothing to silence.
+extern "C" void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+void SilenceAlsaMessages() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    void* lib = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!lib) return;
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(lib, "snd_lib_error_set_handler"))) set(IgnoreAlsaMessage);
+    // The handle stays open: the handler must outlive every use of the library.
+}
+
+// ---- What the device plays --------------------------------------------------
+
+// Read by SDL's audio thread in the device callback, which runs under the
+// device's lock; everything else touches it only under that lock too.
+struct Source {
+    std::FILE* file = nullptr;  // streamed sample data, or
+    std::vector<Uint8> memory;  // samples held in memory (decoded file, default tone)
+    std::size_t memoryPos = 0;
+    Uint64 left = 0;   // bytes still to hand to the device
+    bool done = true;  // everything was handed over (or nothing to play)
+    Uint8 silence = 0;
+};
+
+// Never destroyed: SDL's audio thread may still read it while the process exits.
+Source& g_source = *new Source;
+
+void Fill(void* userdata, Uint8* out, int len) {
+    Source& s = *static_cast<Source*>(userdata);
+    std::size_t filled = 0;
+    const std::size_t want = static_cast<std::size_t>(len);
+    if (s.left > 0) {
+        const std::size_t n = s.left < want ? static_cast<std::size_t>(s.left) : want;
+        if (s.file) {
+            filled = std::fread(out, 1, n, s.file);
+        } else {
+            std::memcpy(out, s.memory.data() + s.memoryPos, n);
+            s.memoryPos += n;
+            filled = n;
+        }
+        s.left = filled < n ? 0 : s.left - filled;  // a short read ends the sound
+    }
+    if (s.left == 0) s.done = true;
+    if (filled < want) std::memset(out + filled, s.silence, want - filled);
+}
+
+// Under the device lock (or with no device).
+void ClearSource(Source& s) {
+    if (s.file) std::fclose(s.file);
+    s.file = nullptr;
+    std::vector<Uint8>().swap(s.memory);
+    s.memoryPos = 0;
+    s.left = 0;
+    s.done = true;
+}
+
+// ---- The device ---------------------------------------------------------------
+
+// Under SoundMutex().
+SDL_AudioDeviceID g_device = 0;
+SDL_AudioSpec g_deviceSpec{};
 bool g_audio_init_tried = false;
 bool g_audio_ok = false;
-bool g_device_error_told = false;
+bool g_no_device_told = false;
+unsigned g_generation = 0;  // counts sounds started and stops
 
-void StopLocked() {
-    if (g_device) {
-        SDL_ClearQueuedAudio(g_device);
-        SDL_CloseAudioDevice(g_device);
-        g_device = 0;
-    }
+void TellNoDevice(const char* why) {
+    if (g_no_device_told) return;
+    g_no_device_told = true;
+    std::fprintf(stderr, "no sound: no sound device could be opened (%s)\n", why);
 }
 
 bool EnsureAudio() {
     if (!g_audio_init_tried) {
         g_audio_init_tried = true;
+        SilenceAlsaMessages();
         g_audio_ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        if (!g_audio_ok) {
-            std::fprintf(stderr, "no sound: the audio system cannot start: %s\n", SDL_GetError());
-            g_device_error_told = true;
-        }
+        if (!g_audio_ok) TellNoDevice(SDL_GetError());
     }
     return g_audio_ok;
 }
+
+// Silence from now on: the device is paused and what it was playing dropped.
+void StopLocked() {
+    ++g_generation;
+    if (!g_device) return;
+    SDL_PauseAudioDevice(g_device, 1);
+    SDL_LockAudioDevice(g_device);
+    ClearSource(g_source);
+    SDL_UnlockAudioDevice(g_device);
+}
+
+bool SameFormat(const SDL_AudioSpec& a, const SDL_AudioSpec& b) {
+    return a.freq == b.freq && a.format == b.format && a.channels == b.channels && a.samples == b.samples;
+}
+
+// A device playing `spec`: the open one when its format fits, else a new one.
+bool DeviceFor(const SDL_AudioSpec& spec) {
+    if (g_device && SameFormat(g_deviceSpec, spec)) return true;
+    if (g_device) {
+        // Another format: only here does a close wait for SDL's audio thread.
+        SDL_CloseAudioDevice(g_device);
+        g_device = 0;
+    }
+    SDL_AudioSpec want = spec;
+    want.callback = Fill;
+    want.userdata = &g_source;
+    SDL_AudioSpec have;
+    g_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (!g_device) {
+        TellNoDevice(SDL_GetError());
+        return false;
+    }
+    g_deviceSpec = want;
+    return true;
+}
+
+// Starts `src` (moved in) on a device of format `spec`.
+bool Start(const SDL_AudioSpec& spec, Source&& src) {
+    if (!DeviceFor(spec)) {
+        ClearSource(src);
+        return false;
+    }
+    SDL_LockAudioDevice(g_device);
+    ClearSource(g_source);
+    g_source.file = src.file;
+    src.file = nullptr;
+    g_source.memory.swap(src.memory);
+    g_source.memoryPos = 0;
+    g_source.left = src.left;
+    g_source.done = src.left == 0;
+    g_source.silence = spec.format == AUDIO_U8 ? 0x80 : 0;
+    SDL_UnlockAudioDevice(g_device);
+    SDL_PauseAudioDevice(g_device, 0);
+    return true;
+}
+
+// ---- Files ----------------------------------------------------------------------
 
 // A Windows-style name (".\name", "dir\name") as a path here.
 std::string LocalPath(const char* name) {
@@ -59,47 +195,148 @@ std::string LocalPath(const char* name) {
     return path;
 }
 
-bool FileExists(const std::string& path) {
+bool IsRegularFile(const std::string& path, long long& size) {
     struct stat st;
-    return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    if (path.empty() || stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    size = st.st_size;
+    return true;
+}
+
+Uint32 Le32(const Uint8* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<Uint32>(p[3]) << 24); }
+Uint16 Le16(const Uint8* p) { return static_cast<Uint16>(p[0] | (p[1] << 8)); }
+
+// What the header of a WAV file says about its sample data.
+struct WavLayout {
+    bool riff = false;        // a RIFF WAVE file with a format and a data chunk
+    bool streamable = false;  // samples the device takes as they are
+    SDL_AudioSpec spec{};
+    long long dataOffset = 0;
+    Uint64 dataBytes = 0;     // whole sample frames within the file
+};
+
+constexpr Uint16 kWavePcm = 1;
+constexpr Uint16 kWaveFloat = 3;
+constexpr Uint16 kWaveExtensible = 0xFFFE;
+
+// Reads the chunk headers up to the data chunk; plain PCM of 8, 16 or 32
+// bits and 32-bit float are streamable, every other encoding is left to
+// SDL's decoder.
+WavLayout ReadLayout(std::FILE* f, long long fileSize) {
+    WavLayout w;
+    Uint8 head[12];
+    if (std::fread(head, 1, 12, f) != 12 || std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "WAVE", 4) != 0)
+        return w;
+    bool haveFormat = false;
+    Uint16 tag = 0, channels = 0, blockAlign = 0, bits = 0;
+    Uint32 rate = 0;
+    long long pos = 12;
+    for (int chunks = 0; chunks < 1000; ++chunks) {
+        Uint8 ch[8];
+        if (std::fread(ch, 1, 8, f) != 8) return w;
+        const Uint32 size = Le32(ch + 4);
+        pos += 8;
+        long long skip = static_cast<long long>(size) + (size & 1);  // chunks are word-aligned
+        if (std::memcmp(ch, "fmt ", 4) == 0) {
+            Uint8 fmt[40] = {};
+            const std::size_t n = size < sizeof fmt ? size : sizeof fmt;
+            if (n < 16 || std::fread(fmt, 1, n, f) != n) return w;
+            tag = Le16(fmt);
+            channels = Le16(fmt + 2);
+            rate = Le32(fmt + 4);
+            blockAlign = Le16(fmt + 12);
+            bits = Le16(fmt + 14);
+            if (tag == kWaveExtensible && n >= 26) tag = Le16(fmt + 24);  // the sub-format's first two bytes
+            haveFormat = true;
+            skip -= static_cast<long long>(n);
+            pos += static_cast<long long>(n);
+        } else if (std::memcmp(ch, "data", 4) == 0) {
+            if (!haveFormat) return w;
+            w.riff = true;
+            w.dataOffset = pos;
+            Uint64 bytes = size;
+            if (pos + static_cast<long long>(bytes) > fileSize) bytes = static_cast<Uint64>(fileSize - pos);
+            SDL_AudioFormat format = 0;
+            if (tag == kWavePcm && bits == 8) format = AUDIO_U8;
+            if (tag == kWavePcm && bits == 16) format = AUDIO_S16LSB;
+            if (tag == kWavePcm && bits == 32) format = AUDIO_S32LSB;
+            if (tag == kWaveFloat && bits == 32) format = AUDIO_F32LSB;
+            const bool layoutOk = channels >= 1 && channels <= 8 && rate >= 1 && rate <= 384000 &&
+                                  blockAlign == channels * (bits / 8);
+            if (format && layoutOk) {
+                w.streamable = true;
+                w.spec.freq = static_cast<int>(rate);
+                w.spec.format = format;
+                w.spec.channels = static_cast<Uint8>(channels);
+                w.spec.samples = kBufferSamples;
+                w.dataBytes = bytes - bytes % blockAlign;
+            }
+            return w;
+        }
+        if (pos + skip > fileSize || std::fseek(f, static_cast<long>(skip), SEEK_CUR) != 0) return w;
+        pos += skip;
+    }
+    return w;
 }
 
 // The default sound for a missing file: a short bell-like tone.
-std::vector<Uint8> DefaultSound(SDL_AudioSpec& spec) {
+Source DefaultSound(SDL_AudioSpec& spec) {
     SDL_zero(spec);
     spec.freq = 22050;
     spec.format = AUDIO_S16SYS;
     spec.channels = 1;
     spec.samples = 1024;
     const int n = spec.freq * 3 / 10;
-    std::vector<Uint8> bytes(static_cast<size_t>(n) * 2);
+    Source s;
+    s.memory.resize(static_cast<size_t>(n) * 2);
     for (int i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / spec.freq;
         const double env = std::exp(-t * 12.0) * (i < 64 ? i / 64.0 : 1.0);
         const Sint16 v = static_cast<Sint16>(9000.0 * env * std::sin(2.0 * std::numbers::pi * 880.0 * t));
-        SDL_memcpy(&bytes[static_cast<size_t>(i) * 2], &v, 2);
+        std::memcpy(&s.memory[static_cast<size_t>(i) * 2], &v, 2);
     }
-    return bytes;
+    s.left = s.memory.size();
+    return s;
 }
 
-bool QueueAndPlay(const SDL_AudioSpec& want, const Uint8* data, Uint32 len) {
-    SDL_AudioSpec spec = want;
-    spec.callback = nullptr;
-    spec.userdata = nullptr;
-    g_device = SDL_OpenAudioDevice(nullptr, 0, &spec, nullptr, 0);
-    if (!g_device) {
-        if (!g_device_error_told) {
-            std::fprintf(stderr, "no sound: the audio device cannot be opened: %s\n", SDL_GetError());
-            g_device_error_told = true;
+// The sound of a WAV file; false (after one line on stderr) when it gives none.
+// `tooLarge` is set when the file needs decoding and is above the size limit.
+bool FileSound(const std::string& path, long long fileSize, bool defaultAllowed, SDL_AudioSpec& spec, Source& src,
+               bool& tooLarge) {
+    tooLarge = false;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        std::fprintf(stderr, "no sound: cannot open the WAV file %s: %s\n", path.c_str(), std::strerror(errno));
+        return false;
+    }
+    const WavLayout w = ReadLayout(f, fileSize);
+    if (w.streamable) {
+        if (std::fseek(f, static_cast<long>(w.dataOffset), SEEK_SET) == 0) {
+            spec = w.spec;
+            src.file = f;
+            src.left = w.dataBytes;
+            return true;
         }
+    }
+    std::fclose(f);
+    if (w.riff && fileSize > kMaxDecodedFileBytes) {
+        std::fprintf(stderr, "no sound: the WAV file %s is not plain PCM and larger than %lld MB%s\n", path.c_str(),
+                     kMaxDecodedFileBytes / (1024 * 1024), defaultAllowed ? "; playing the default sound" : "");
+        tooLarge = true;
         return false;
     }
-    if (SDL_QueueAudio(g_device, data, len) != 0) {
-        std::fprintf(stderr, "no sound: cannot queue the samples: %s\n", SDL_GetError());
-        StopLocked();
+    if (!w.riff && fileSize > kMaxDecodedFileBytes) {
+        std::fprintf(stderr, "no sound: cannot decode the WAV file %s: not a RIFF WAVE file\n", path.c_str());
         return false;
     }
-    SDL_PauseAudioDevice(g_device, 0);
+    Uint8* buf = nullptr;
+    Uint32 len = 0;
+    if (!SDL_LoadWAV(path.c_str(), &spec, &buf, &len)) {
+        std::fprintf(stderr, "no sound: cannot decode the WAV file %s: %s\n", path.c_str(), SDL_GetError());
+        return false;
+    }
+    src.memory.assign(buf, buf + len);
+    SDL_FreeWAV(buf);
+    src.left = len;
     return true;
 }
 
@@ -110,6 +347,13 @@ void StopSound() {
     StopLocked();
 }
 
+bool StopSoundForExit() {
+    std::unique_lock<std::mutex> lock(SoundMutex(), std::try_to_lock);
+    if (!lock.owns_lock()) return false;
+    StopLocked();
+    return true;
+}
+
 void PlaySoundFile(const char* name, unsigned long flags) {
     std::unique_lock<std::mutex> lock(SoundMutex());
     StopLocked();
@@ -117,35 +361,41 @@ void PlaySoundFile(const char* name, unsigned long flags) {
     if (!EnsureAudio()) return;
 
     const std::string path = LocalPath(name);
-    bool playing = false;
-    if (FileExists(path)) {
-        SDL_AudioSpec spec;
-        Uint8* buf = nullptr;
-        Uint32 len = 0;
-        if (!SDL_LoadWAV(path.c_str(), &spec, &buf, &len)) {
-            std::fprintf(stderr, "no sound: cannot decode the WAV file %s: %s\n", path.c_str(), SDL_GetError());
-            return;
+    SDL_AudioSpec spec{};
+    Source src;
+    bool haveSound = false;
+    long long size = 0;
+    if (IsRegularFile(path, size)) {
+        bool tooLarge = false;
+        haveSound = FileSound(path, size, !(flags & kSndNoDefault), spec, src, tooLarge);
+        if (!haveSound && tooLarge && !(flags & kSndNoDefault)) {
+            src = DefaultSound(spec);
+            haveSound = true;
         }
-        playing = QueueAndPlay(spec, buf, len);
-        SDL_FreeWAV(buf);
     } else if (!(flags & kSndNoDefault)) {
-        SDL_AudioSpec spec;
-        const std::vector<Uint8> tone = DefaultSound(spec);
-        playing = QueueAndPlay(spec, tone.data(), static_cast<Uint32>(tone.size()));
+        src = DefaultSound(spec);
+        haveSound = true;
     }
-    if (!playing || (flags & kSndAsync)) return;
-    // Synchronous: wait until the queue has drained, then let the device's
-    // last buffer go out.
+    if (!haveSound || !Start(spec, std::move(src)) || (flags & kSndAsync)) return;
+
+    // Synchronous: wait until everything was handed to the device (or a stop
+    // came), then for the device's last buffer to go out.
+    const unsigned generation = g_generation;
     const SDL_AudioDeviceID dev = g_device;
+    const int lastBufferMs = 1000 * g_deviceSpec.samples / g_deviceSpec.freq + 10;
     lock.unlock();
     for (;;) {
         {
             std::lock_guard<std::mutex> relock(SoundMutex());
-            if (g_device != dev || SDL_GetQueuedAudioSize(dev) == 0) break;
+            if (g_generation != generation) return;
+            SDL_LockAudioDevice(dev);
+            const bool done = g_source.done;
+            SDL_UnlockAudioDevice(dev);
+            if (done) break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::this_thread::sleep_for(std::chrono::milliseconds(lastBufferMs));
 }
 
 }  // namespace kit

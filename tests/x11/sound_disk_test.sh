@@ -1,8 +1,10 @@
 #!/bin/bash
 # Sound through SDL's disk audio driver, which writes the played samples to
 # a file: a WAV named the Windows way (".\name") plays once with its samples
-# unchanged, a stop cuts it short, a missing file plays the default sound,
-# and an undecodable file or a missing audio driver give one message and
+# unchanged (in every plain layout), a stop cuts it short, an ADPCM file is
+# decoded, a 300 MB file plays in bounded memory, a too large file to decode
+# and a missing file play the default sound, and an undecodable file, a
+# missing audio driver or a missing sound card give one message of ours and
 # silence, never a crash.
 #   sound_disk_test.sh PROBE
 set -u
@@ -43,17 +45,84 @@ cmp -s -i "$start:0" -n "$len" out1.raw short.raw || x11_fail "the played sample
 [ "$(tail -c +$((start + len + 1)) out1.raw | tr -d '\000' | wc -c)" -eq 0 ] || x11_fail "sound played more than once"
 [ ! -s play.err ] || x11_fail "unexpected message: $(cat play.err)"
 
-# Stopped after 0.5 s: a prefix of the data, then the file ends.
+# Stopped after 0.5 s: a prefix of the data, then only silence.
 t0=$(date +%s%N)
 play '.\long.wav' 500 out2.raw || x11_fail "probe failed: $(cat play.err)"
 elapsed=$((($(date +%s%N) - t0) / 1000000))
-[ $elapsed -lt 2500 ] || x11_fail "stopping took until $elapsed ms"
+# (Start-up included, on a loaded machine; the played length below is the exact check.)
+[ $elapsed -lt 8000 ] || x11_fail "stopping took until $elapsed ms"
 start=$(first_nonzero out2.raw)
 [ -n "$start" ] || x11_fail "the long sound did not start"
-played=$(($(stat -c %s out2.raw) - start))
+tail -c +$((start + 1)) out2.raw >after2.raw
+# The played part ends where the last non-zero byte of the data is.
+played=$(od -An -v -tu1 -w1 after2.raw | awk '$1 != 0 { last = NR } END { print last + 0 }')
 full=$(stat -c %s long.raw)
 [ $played -gt 0 ] && [ $played -lt $((full / 2)) ] || x11_fail "played $played of $full bytes after a stop at 0.5 s"
-cmp -s -i "$start:0" -n "$played" out2.raw long.raw || x11_fail "the played part differs from the WAV data"
+cmp -s -n "$played" after2.raw long.raw || x11_fail "the played part differs from the WAV data"
+
+# Plain PCM and float files in other layouts are streamed as they are:
+# each plays once, byte for byte, between silences (0x80 for 8-bit data).
+# what | sox options | silence byte
+while IFS='|' read -r what opts silence; do
+    sox -n -r 11025 $opts fmt.wav synth 0.3 square 441 vol 0.5 || x11_fail "$what: sox failed"
+    sox fmt.wav -t raw fmt.raw
+    play '.\fmt.wav' 800 outf.raw || x11_fail "$what: probe failed: $(cat play.err)"
+    [ ! -s play.err ] || x11_fail "$what: unexpected message: $(cat play.err)"
+    start=$(od -An -v -tu1 -w1 outf.raw | awk -v s="$silence" '$1 != s { print NR - 1; exit }')
+    [ -n "$start" ] || x11_fail "$what: only silence was played"
+    len=$(stat -c %s fmt.raw)
+    cmp -s -i "$start:0" -n "$len" outf.raw fmt.raw || x11_fail "$what: the played samples differ from the WAV data"
+    rest=$(tail -c +$((start + len + 1)) outf.raw | od -An -v -tu1 -w1 | awk -v s="$silence" '$1 != s' | wc -l)
+    [ "$rest" -eq 0 ] || x11_fail "$what: $rest bytes other than silence after the sound"
+done <<'TABLE'
+8-bit unsigned mono|-b 8 -c 1 -e unsigned|128
+16-bit stereo|-b 16 -c 2 -e signed|0
+32-bit integer mono|-b 32 -c 1 -e signed|0
+32-bit float stereo|-b 32 -c 2 -e float|0
+16-bit, four channels (extensible header)|-b 16 -c 4 -e signed|0
+TABLE
+
+# An encoding the device cannot take as it is (IMA ADPCM) is decoded first.
+sox -n -r 22050 -c 1 -e ima-adpcm adpcm.wav synth 0.4 square 441 vol 0.5 || x11_fail "sox failed (ADPCM)"
+play '.\adpcm.wav' 700 out5.raw || x11_fail "ADPCM: probe failed: $(cat play.err)"
+[ ! -s play.err ] || x11_fail "ADPCM: unexpected message: $(cat play.err)"
+[ "$(nonzero_count out5.raw)" -gt 10000 ] || x11_fail "ADPCM: no sound"
+
+# le32 N: N as four little-endian bytes.
+le32() { printf "$(printf '\\x%02x\\x%02x\\x%02x\\x%02x' $(($1 & 255)) $((($1 >> 8) & 255)) $((($1 >> 16) & 255)) $((($1 >> 24) & 255)))"; }
+# set_chunk_sizes FILE DATA_OFFSET: the RIFF and data sizes fitted to the file's length.
+set_chunk_sizes() {
+    local total
+    total=$(stat -c %s "$1")
+    le32 $((total - 8)) | dd of="$1" bs=1 seek=4 conv=notrunc status=none
+    le32 $((total - $2)) | dd of="$1" bs=1 seek=$(($2 - 4)) conv=notrunc status=none
+}
+
+# A 300 MB PCM file plays with memory that does not grow with the file:
+# its start is the short sound, the rest (sparse) is silence.
+cp short.wav big.wav
+truncate -s 300M big.wav
+set_chunk_sizes big.wav 44
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=out6.raw timeout 30 "$PROBE" soundpeak '.\big.wav' 600 >play.out 2>play.all ||
+    x11_fail "big file: probe failed: $(cat play.all)"
+grep -v '^CRITICAL: ' play.all >play.err
+[ ! -s play.err ] || x11_fail "big file: unexpected message: $(cat play.err)"
+start=$(first_nonzero out6.raw)
+[ -n "$start" ] || x11_fail "big file: only silence was played"
+cmp -s -i "$start:0" -n "$(stat -c %s short.raw)" out6.raw short.raw || x11_fail "big file: its start was not played"
+peak=$(awk '$1 == "peak" { print $2 }' play.out)
+[ -n "$peak" ] && [ "$peak" -lt 150000 ] || x11_fail "big file: peak memory $peak kB for a 300 MB file"
+
+# A file that must be decoded whole and is larger than the limit (32 MB):
+# one line, and the default sound plays instead.
+cp adpcm.wav bigadpcm.wav
+data=$(($(grep -obUa data bigadpcm.wav | head -n 1 | cut -d: -f1) + 8))
+truncate -s 40M bigadpcm.wav
+set_chunk_sizes bigadpcm.wav "$data"
+play '.\bigadpcm.wav' 700 out7.raw || x11_fail "big ADPCM: probe failed: $(cat play.err)"
+[ "$(wc -l <play.err)" -eq 1 ] && grep -q "bigadpcm.wav.*32 MB" play.err ||
+    x11_fail "big ADPCM: message was '$(cat play.err)'"
+[ "$(nonzero_count out7.raw)" -gt 1000 ] || x11_fail "big ADPCM: no default sound"
 
 # A missing file plays the default sound.
 play 'missing.wav' 700 out3.raw || x11_fail "missing file: probe failed: $(cat play.err)"
@@ -72,5 +141,21 @@ rc=$?
 [ $rc -eq 0 ] || x11_fail "without audio: exit code $rc"
 [ "$(cat play.out)" = stopped ] || x11_fail "without audio: the program did not go on"
 [ "$(wc -l <play.err)" -eq 1 ] || x11_fail "without audio: message was '$(cat play.err)'"
+
+# No sound card: alsa-lib's own lines stay off the console, ours says it.
+# The configuration names a card that does not exist, which alsa-lib
+# reports with a line of its own.
+printf 'pcm.!default { type hw card "no_such_card" }\n' >nocard.conf
+SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH="$PWD/nocard.conf" timeout 15 "$PROBE" sound short.wav 200 >play.out 2>play.err
+rc=$?
+[ $rc -eq 0 ] || x11_fail "no sound card: exit code $rc"
+[ "$(wc -l <play.err)" -eq 1 ] && grep -q '^no sound: no sound device could be opened' play.err ||
+    x11_fail "no sound card: stderr was '$(cat play.err)'"
+if [ ! -e /dev/snd ]; then
+    # This machine has no sound card at all: the same with the system's own configuration.
+    SDL_AUDIODRIVER=alsa timeout 15 "$PROBE" sound short.wav 200 >play.out 2>play.err
+    [ "$(wc -l <play.err)" -eq 1 ] && grep -q '^no sound: ' play.err ||
+        x11_fail "no sound card (system configuration): stderr was '$(cat play.err)'"
+fi
 
 echo "sound test passed"

@@ -4,14 +4,28 @@
 //                           on a line of its own, marks each key with a square
 //   window_probe idle       draws the test picture, then waits in getch
 //   window_probe animate    draws a 2-pixel step every 17 ms, forever
+//   window_probe ticks      delays 17 ms, forever, without a window or a
+//                           drawing (what the waits alone cost)
 //   window_probe sleep MS   draws, prints "delaying", delays MS, prints "done"
 //   window_probe late MS N  draws, prints "delaying", delays MS, then prints
 //                           the next N getch values and returns from main
 //   window_probe sound NAME MS   PlaySoundA(NAME) asynchronously, waits MS,
 //                           stops the sound, prints "stopped" (no window)
+//   window_probe soundpeak NAME MS   the same, then prints the process's
+//                           peak resident memory as "peak KB"
+//   window_probe playkey NAME    draws, plays NAME asynchronously, prints
+//                           "playing", waits for a key, stops the sound and
+//                           returns from main
+//   window_probe playdelay NAME MS   draws, plays NAME asynchronously,
+//                           prints "delaying", delays MS, prints "done"
+//   window_probe lineart    draws line art (see LineArt), prints "drawn",
+//                           then waits in getch
+#include <sys/resource.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 #include "kit/bgikit.h"
 
@@ -51,20 +65,95 @@ void KeyMark(int n) {
     floodfill(x + 15, y + 15, LIGHTCYAN);
 }
 
+// Thin line art of the kinds the programs draw: a line of text in
+// LIGHTBLUE (font 8, size 3) at (212, 912); 1-pixel WHITE lines, 13 pixels
+// apart so that every phase of a scaled grid occurs, 30 vertical ones at
+// x = 100 + 13k from y 300 to 500 and 30 horizontal ones at y = 520 + 13k
+// from x 100 to 500; and a staircase path of 24 segments of 24 pixels in
+// alternate LIGHTBLUE and LIGHTRED from (1000, 300) to (1288, 588), 1 pixel
+// wide, and the same 2 pixels wide from (1400, 300) to (1688, 588).
+void LineArt() {
+    initwindow(1900, 1000, "Windows BGI", 0, 0, false, true);
+    setcolor(WHITE);
+    for (int k = 0; k < 30; ++k) {
+        moveto(100 + 13 * k, 300);
+        lineto(100 + 13 * k, 500);
+        moveto(100, 520 + 13 * k);
+        lineto(500, 520 + 13 * k);
+    }
+    for (int thickness : {1, 2}) {
+        setlinestyle(SOLID_LINE, 1, thickness);
+        int x = thickness == 1 ? 1000 : 1400, y = 300;
+        moveto(x, y);
+        for (int k = 0; k < 24; ++k) {
+            setcolor(k % 2 ? LIGHTRED : LIGHTBLUE);
+            if (k % 2)
+                y += 24;
+            else
+                x += 24;
+            lineto(x, y);
+        }
+    }
+    setlinestyle(SOLID_LINE, 1, 1);
+    setcolor(LIGHTBLUE);
+    settextstyle(8, HORIZ_DIR, 3);
+    outtextxy(212, 912, " Lines and letters keep their colours when the window is scaled down: B/b P/p M/m C/c \n");
+}
+
+long PeakKb() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const char* mode = argc > 1 ? argv[1] : "keys";
-    if (std::strcmp(mode, "sound") == 0) {
+    const bool peak = std::strcmp(mode, "soundpeak") == 0;
+    if (std::strcmp(mode, "sound") == 0 || peak) {
         if (argc < 4) {
-            std::fprintf(stderr, "usage: window_probe sound NAME MS\n");
+            std::fprintf(stderr, "usage: window_probe %s NAME MS\n", mode);
             return 2;
         }
+        // The kit's delays count from the process's start; the first one
+        // ends that start-up allowance, so that the wait below is MS from here.
+        delay(0);
         PlaySoundA(argv[2], nullptr, SND_FILENAME | SND_ASYNC);
         delay(std::atoi(argv[3]));
         PlaySoundA(nullptr, nullptr, 0);
         std::printf("stopped\n");
+        if (peak) std::printf("peak %ld\n", PeakKb());
         return 0;
+    }
+    if (std::strcmp(mode, "playkey") == 0 || std::strcmp(mode, "playdelay") == 0) {
+        if (argc < 3) {
+            std::fprintf(stderr, "usage: window_probe %s NAME [MS]\n", mode);
+            return 2;
+        }
+        Picture();
+        PlaySoundA(argv[2], nullptr, SND_FILENAME | SND_ASYNC);
+        if (mode[4] == 'k') {
+            std::printf("playing\n");
+            std::fflush(stdout);
+            getch();
+        } else {
+            std::printf("delaying\n");
+            std::fflush(stdout);
+            delay(argc > 3 ? std::atoi(argv[3]) : 5000);
+            std::printf("done\n");
+        }
+        PlaySoundA(nullptr, nullptr, 0);
+        return 0;
+    }
+    if (std::strcmp(mode, "lineart") == 0) {
+        LineArt();
+        std::printf("drawn\n");
+        std::fflush(stdout);
+        for (;;) getch();
+    }
+    if (std::strcmp(mode, "ticks") == 0) {
+        for (;;) delay(17);
     }
     if (std::strcmp(mode, "animate") == 0) {
         initwindow(1900, 1000, "Windows BGI", 0, 0, false, true);
