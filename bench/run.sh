@@ -1,11 +1,17 @@
 #!/bin/bash
-# All benchmarks, from an existing build directory (builds nothing):
-# the headless kit figures, the headless road, then the window variant's CPU
-# use under Xvfb.
-#   bench/run.sh BUILD_DIR
+# All benchmarks, from an existing build directory (builds nothing; a
+# Release build without sanitizers gives the figures that count):
+# the headless kit figures, the headless road, then under Xvfb the window
+# variant's drawing cost and on-screen latency, its CPU use, how soon it ends
+# with a sound playing, and the programs' pacing (about a minute: every run
+# of the bundled examples goes side by side).
+#   bench/run.sh BUILD_DIR [PACING_RUNS]
+# Targets: kit_bench road_bench window_bench kit_window_probe x11_close_window
+# keyloop_time DemoTavrin-AR delays_DemoTavrin-AR (and DemoTavrin-CR
+# delays_DemoTavrin-CR when the clockwise program is built).
 set -u
 HERE=$(cd "$(dirname "$0")" && pwd)
-BUILD=${1:?usage: bench/run.sh BUILD_DIR}
+BUILD=$(realpath "${1:?usage: bench/run.sh BUILD_DIR [PACING_RUNS]}")
 status=0
 if [ -x "$BUILD/bench/kit_bench" ]; then
     "$BUILD/bench/kit_bench" || status=1
@@ -19,5 +25,8 @@ else
     echo "no $BUILD/bench/road_bench: build the target road_bench first" >&2
     status=1
 fi
+bash "$HERE/window_draw.sh" "$BUILD" || status=1
 bash "$HERE/window_cpu.sh" "$BUILD" || status=1
+bash "$HERE/window_exit.sh" "$BUILD" || status=1
+bash "$HERE/pacing.sh" "$BUILD" "${2:-6}" || status=1
 exit $status

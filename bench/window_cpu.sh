@@ -1,7 +1,9 @@
 #!/bin/bash
 # CPU use of a window-variant program under its own Xvfb, over 10 s each:
-# idle in getch (target under 1 % of a core) and drawing a 2-pixel step
-# every 17 ms (target under 10 %). Prints figures; asserts nothing.
+# idle in getch (goal under 1 % of a core) and drawing a 2-pixel step every
+# 17 ms as the drawing animation does (goal at most 0.3 %); beside them what
+# a process that only waits 17 ms at a time costs on this machine, the floor
+# under the animation's figure. Prints figures; asserts nothing.
 #   bench/window_cpu.sh BUILD_DIR [SECONDS]
 set -u
 HERE=$(cd "$(dirname "$0")" && pwd)
@@ -20,7 +22,9 @@ measure() {  # mode
     "$PROBE" "$1" >/dev/null 2>"$X11_WORK/err" &
     local p=$!
     x11_track $p
-    x11_find_window 10 $p >/dev/null || x11_fail "no window for $1: $(cat "$X11_WORK/err")"
+    if [ "$1" != ticks ]; then
+        x11_find_window 10 $p >/dev/null || x11_fail "no window for $1: $(cat "$X11_WORK/err")"
+    fi
     sleep 1  # past start-up and the first full picture
     local a0 x0 t0 a1 x1 t1
     a0=$(x11_cpu_ticks $p) x0=$(x11_cpu_ticks "$X11_XVFB_PID") t0=$(date +%s%N)
@@ -30,10 +34,11 @@ measure() {  # mode
     x11_wait_exit $p 5 >/dev/null
     awk -v a=$((a1 - a0)) -v x=$((x1 - x0)) -v ns=$((t1 - t0)) -v hz="$HZ" -v mode="$1" -v target="$2" 'BEGIN {
         s = ns / 1e9
-        printf "window %-8s %5.2f %% of a core (target under %s %%), X server %5.2f %%, over %.1f s\n",
+        printf "window %-8s %5.2f %% of a core (%s), X server %5.2f %%, over %.1f s\n",
                mode, 100 * a / hz / s, target, 100 * x / hz / s, s
     }'
 }
 
-measure idle 1
-measure animate 10
+measure idle "goal under 1 %"
+measure animate "goal <= 0.3 %"
+measure ticks "no window: 17 ms waits alone"
