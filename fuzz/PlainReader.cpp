@@ -1,6 +1,7 @@
 #include "fuzz/PlainReader.h"
 
 #include <climits>
+#include <algorithm>
 #include <cstdlib>
 
 #include "common/Tables.h"
@@ -74,13 +75,13 @@ PlainPolygon ReadPlainly(const uint8_t* data, size_t size)
     long long count = 0;
     if (t.Number(INT_MIN, INT_MAX, count) != 0) {
         e.J = 0;
-        e.message = true;
+        e.fault = true;
         return e;
     }
     e.J = static_cast<int>(count);
     if (e.J > kLastEntry) {
         e.J = kLastEntry;
-        e.message = true;
+        e.fault = true;
     }
     for (int i = 0; i <= e.J; ++i) {
         long long x = 0, y = 0;
@@ -88,21 +89,34 @@ PlainPolygon ReadPlainly(const uint8_t* data, size_t size)
                         t.Number(SHRT_MIN, SHRT_MAX, y) == 0;
         if (!ok) {
             e.J = i - 1;
-            e.message = true;
+            e.fault = true;
             break;
         }
         e.points.emplace_back(static_cast<short>(x), static_cast<short>(y));
     }
+    for (const auto& pt : e.points)
+        if (e.J >= 1 && (pt.first < 0 || pt.first >= kPlainWindowWidth || pt.second < 0 || pt.second >= kPlainWindowHeight))
+            e.outsideWindow = true;
     return e;
 }
 
 
-long long ChainLength(const PlainPolygon& p)
+long long VisibleChainLength(const PlainPolygon& p)
 {
+    // The part of [a, b] (either order) inside [0, size).
+    auto inside = [](long long a, long long b, long long size) {
+        const long long lo = std::max(std::min(a, b), 0LL), hi = std::min(std::max(a, b), size - 1);
+        return hi >= lo ? hi - lo : 0LL;
+    };
     long long length = 0;
-    for (size_t k = 1; k < p.points.size(); ++k)
-        length += std::llabs(static_cast<long long>(p.points[k].first) - p.points[k - 1].first) +
-                  std::llabs(static_cast<long long>(p.points[k].second) - p.points[k - 1].second);
+    for (size_t k = 1; k < p.points.size(); ++k) {
+        const auto& a = p.points[k - 1];
+        const auto& b = p.points[k];
+        if (a.second == b.second && a.second >= 0 && a.second < kPlainWindowHeight)
+            length += inside(a.first, b.first, kPlainWindowWidth);
+        else if (a.first == b.first && a.first >= 0 && a.first < kPlainWindowWidth)
+            length += inside(a.second, b.second, kPlainWindowHeight);
+    }
     return length;
 }
 

@@ -17,10 +17,9 @@ constexpr char kKeysTag[] = "keys:";
 constexpr char kToothMessage[] = " ToothIndex not defined - Error occured\n";
 constexpr char kModeLetters[] = "bBpPmMcC";
 
-// The headless kit spends some microseconds and a few hundred bytes of its
-// call record on every 2-pixel step of the drawing animation, also on steps
-// that lie outside the window: a file whose chain is longer than this is
-// left out, so that one run stays within seconds and the memory limit.
+// The headless kit spends some microseconds on every 2-pixel step of the
+// drawing animation inside the window: a file whose chain covers more than
+// this inside the window is left out, so that one run stays within seconds.
 constexpr long long kChainLengthBudget = 2000000;
 
 template <typename T>
@@ -111,7 +110,7 @@ void RunRoadChecked(DemoRoad road, const char* polygonFile, const uint8_t* data,
         file = end < size ? data + end + 1 : data + size;
         fileSize = end < size ? size - end - 1 : 0;
     }
-    if (ChainLength(ReadPlainly(file, fileSize)) > kChainLengthBudget)
+    if (VisibleChainLength(ReadPlainly(file, fileSize)) > kChainLengthBudget)
         return;
 
     if (size == 0)
@@ -165,10 +164,13 @@ void RunRoadChecked(DemoRoad road, const char* polygonFile, const uint8_t* data,
     // and including the first key that is not a mode letter.
     const int fromScript = static_cast<int>(keys.size()) - kit::KeysLeft();
     const int pastScript = kit::ReadsPastScript();
-    if (J >= 1) {
+    // A record that ran full may have missed a message: the keys are then not checked.
+    const bool recordComplete = kit::CallsNotRecorded() == 0;
+    if (J >= 1)
         for (int k = 0; k <= W; ++k)
             if (t.E[k] != 'b' && t.E[k] != 'r')
                 Fail("E[%d] = %d: the tags are not settled", k, t.E[k]);
+    if (J >= 1 && recordComplete) {
         size_t at = static_cast<size_t>(toothMessages);
         while (at < keys.size() && IsModeKey(keys[at]))
             ++at;
@@ -179,7 +181,7 @@ void RunRoadChecked(DemoRoad road, const char* polygonFile, const uint8_t* data,
                  pastScript, wantFromScript, wantPast, toothMessages);
         if (errorLines > 0 && !ReachesMosaic(keys, static_cast<size_t>(toothMessages)))
             Fail("%d error lines without a Mosaic picture", errorLines);
-    } else {
+    } else if (J < 1) {
         if (fromScript != 0 || pastScript != 0 || toothMessages != 0)
             Fail("the empty-input road read %d keys (%d tooth messages)", fromScript + pastScript, toothMessages);
         if (errorLines > 0)

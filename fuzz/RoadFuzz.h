@@ -13,8 +13,8 @@ namespace fuzz {
 // are the key script and the rest is the polygon file; otherwise all of it is
 // the file and the script is empty (the first read gives Escape). An input
 // that is empty leaves no polygon file at all. A file whose chain (as read)
-// is longer than a budget of drawing steps is not run: until animation steps
-// off the window cost nothing, such runs take minutes and gigabytes.
+// covers more of the window than a budget of drawing steps is not run (each
+// such step costs some microseconds headless).
 //
 // The run: the headless kit reset (clock 0, empty call record), the script
 // set, the file written as `polygonFile` in the scratch directory, the road

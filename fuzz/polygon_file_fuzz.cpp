@@ -110,9 +110,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if ((*gFirst)[k][0] != e.points[k].first || (*gFirst)[k][1] != e.points[k].second)
             fuzz::Fail("point %d reads as (%d, %d), the grammar gives (%d, %d)", k, (*gFirst)[k][0],
                        (*gFirst)[k][1], e.points[k].first, e.points[k].second);
-    if (e.message != !err.empty())
+    if (e.Message() != !err.empty())
         fuzz::Fail("stderr is \"%s\" where the file %s", err.c_str(),
-                   e.message ? "has a fault to report" : "is good");
+                   e.Message() ? "has a fault to report" : "is good");
 
     // Write what was read, and read it back: the same count and points, silently.
     fuzz::RunCapture cap;
@@ -131,7 +131,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     int J2 = 0, J2_ORIG = 0;
     ReadChecked(*gSecond, back, J2, J2_ORIG, err, "reading the written file");
-    if (J2 != J || !err.empty())
+    // Only a polygon that leaves the window is noted again.
+    if (J2 != J || err.empty() == e.outsideWindow)
         fuzz::Fail("the written file reads back as J = %d (written %d), stderr \"%s\"", J2, J, err.c_str());
     for (int k = 0; k <= J; ++k)
         if (std::memcmp((*gSecond)[k], (*gFirst)[k], sizeof(short[2])) != 0)
