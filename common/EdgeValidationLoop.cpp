@@ -58,6 +58,104 @@ void SettlePen(AnimationPen& pen)
     pen.lagging = false;
 }
 
+// A horizontal or vertical input edge: its ends, its kind, and the
+// coordinate (0 for x, 1 for y) that changes along it.
+struct Edge {
+    const short* from;
+    const short* to;
+    int kind;
+    int axis;
+};
+
+// Classifies the edge from -> to; false for an oblique edge, which is not
+// drawn, tested or collected.
+bool StraightEdge(const short* from, const short* to, Edge& edge)
+{
+    if (from[0] == to[0])
+        edge = {from, to, kVerticalEdge, 1};  // a zero-length edge counts as vertical
+    else if (from[1] == to[1])
+        edge = {from, to, kHorizontalEdge, 0};
+    else
+        return false;
+    return true;
+}
+
+// Animates the edge's line from `start` to `target` along its axis, 2 pixels
+// a step, each step followed by `ms` of delay.
+void AnimateAlong(const Edge& edge, AnimationPen pen, short start, short target, int ms)
+{
+    short moving = start;
+    while (moving != target) {
+        moving = StepToward(moving, target);
+        if (edge.kind == kVerticalEdge)
+            AnimationStep(pen, edge.from[0], moving, ms);
+        else
+            AnimationStep(pen, moving, edge.from[1], ms);
+    }
+    SettlePen(pen);
+}
+
+// Drawing an edge: WHITE, from its first point to its end point.
+void DrawEdge(const Edge& edge, int DrawDelayVertical, int DrawDelayHorizontal)
+{
+    setcolor(WHITE);
+    const int drawDelay = edge.kind == kVerticalEdge ? DrawDelayVertical : DrawDelayHorizontal;
+    AnimateAlong(edge, {edge.from[0], edge.from[1], false}, edge.from[edge.axis], edge.to[edge.axis], drawDelay);
+}
+
+// Tests the edge ending at VERTEX[i] against the earlier ones, for the
+// running numbers 1 .. i-1, each with the checks in their order. Returns the
+// check that reported the first conflict, or -1 when there is none.
+int FirstRejectingCheck(const short VERTEX[][2], short XYmin[][2], short XYmax[][2], double Slope[],
+                        int IndSharedEdge[], const EdgeCheck Checks[4], int i)
+{
+    for (int j = 1; j <= i - 1; ++j)
+        for (int c = 0; c < 4; ++c)
+            if (Checks[c](VERTEX, XYmin, XYmax, Slope, IndSharedEdge, i, j, kConflictColor[c], Xconst) == -1)
+                return c;
+    return -1;
+}
+
+// Erasing a rejected edge: BLACK, from its end point back; the first line
+// starts wherever the failing check left the current position.
+void EraseEdge(const Edge& edge, int EraseDelay)
+{
+    setcolor(BLACK);
+    AnimateAlong(edge, {getx(), gety(), false}, edge.to[edge.axis], edge.from[edge.axis], EraseDelay);
+}
+
+// The WHITE redraw after a rejection of the edge ending at VERTEX[i]: the
+// input polyline VERTEX[i - back] .. VERTEX[i - 1], or the collected chain
+// WERTEX[q - back] .. WERTEX[q - 2], both from index 0 when fewer points precede.
+void RedrawAfterRejection(const short VERTEX[][2], const short WERTEX[][2], int i, int q, int back,
+                          bool RedrawInput)
+{
+    setcolor(WHITE);
+    if (RedrawInput) {
+        int first = i - back;
+        if (first < 0)
+            first = 0;
+        moveto(VERTEX[first][0], VERTEX[first][1]);
+        for (int k = first; k <= i - 1; ++k)
+            lineto(VERTEX[k][0], VERTEX[k][1]);
+    } else {
+        int first = q - back;
+        if (first < 0)
+            first = 0;
+        moveto(WERTEX[first][0], WERTEX[first][1]);
+        for (int k = first + 1; k <= q - 2; ++k)
+            lineto(WERTEX[k][0], WERTEX[k][1]);
+    }
+}
+
+// Collecting the end point of an accepted edge as WERTEX[q].
+void CollectPoint(short WERTEX[][2], int& q, const short* to)
+{
+    WERTEX[q][0] = to[0];
+    WERTEX[q][1] = to[1];
+    ++q;
+}
+
 }  // namespace
 
 void ValidateEdges(const short VERTEX[][2], short WERTEX[][2], short XYmin[][2], short XYmax[][2], double Slope[],
@@ -81,85 +179,23 @@ void ValidateEdges(const short VERTEX[][2], short WERTEX[][2], short XYmin[][2],
         Arena(VERTEX, XYmin, XYmax, Slope, k, Xconst);
 
     int q = 1;
-    int i = 1;
-    while (i <= J) {
-        const short* from = VERTEX[i - 1];
-        const short* to = VERTEX[i];
-        moveto(from[0], from[1]);
-        int kind;
-        if (from[0] == to[0])
-            kind = kVerticalEdge;  // a zero-length edge counts as vertical
-        else if (from[1] == to[1])
-            kind = kHorizontalEdge;
-        else {
-            ++i;  // oblique: not drawn, tested or collected
-            continue;
+    for (int i = 1; i <= J;) {
+        moveto(VERTEX[i - 1][0], VERTEX[i - 1][1]);
+        Edge edge{};
+        int used = 1;  // input points this edge takes up
+        if (StraightEdge(VERTEX[i - 1], VERTEX[i], edge)) {
+            DrawEdge(edge, DrawDelayVertical, DrawDelayHorizontal);
+            const int rejectedBy = FirstRejectingCheck(VERTEX, XYmin, XYmax, Slope, IndSharedEdge, Checks, i);
+            if (rejectedBy < 0) {
+                CollectPoint(WERTEX, q, edge.to);
+            } else {
+                EraseEdge(edge, EraseDelay);
+                if (Verdict[rejectedBy][edge.kind] == 'y')
+                    RedrawAfterRejection(VERTEX, WERTEX, i, q, Temp[rejectedBy][edge.kind], RedrawInput);
+                used = 2;  // the next input point goes with the rejected edge
+            }
         }
-
-        setcolor(WHITE);
-        const int axis = kind == kVerticalEdge ? 1 : 0;
-        const int drawDelay = kind == kVerticalEdge ? DrawDelayVertical : DrawDelayHorizontal;
-        AnimationPen pen = {from[0], from[1], false};
-        short moving = from[axis];
-        while (moving != to[axis]) {
-            moving = StepToward(moving, to[axis]);
-            if (kind == kVerticalEdge)
-                AnimationStep(pen, from[0], moving, drawDelay);
-            else
-                AnimationStep(pen, moving, from[1], drawDelay);
-        }
-        SettlePen(pen);
-
-        int rejectedBy = -1;
-        for (int j = 1; j <= i - 1 && rejectedBy < 0; ++j)
-            for (int c = 0; c < 4; ++c)
-                if (Checks[c](VERTEX, XYmin, XYmax, Slope, IndSharedEdge, i, j, kConflictColor[c], Xconst) == -1) {
-                    rejectedBy = c;
-                    break;
-                }
-
-        if (rejectedBy < 0) {
-            WERTEX[q][0] = to[0];
-            WERTEX[q][1] = to[1];
-            ++q;
-            ++i;
-            continue;
-        }
-
-        // Erase from the end point back; the first line starts wherever the
-        // failing check left the current position.
-        setcolor(BLACK);
-        pen = {getx(), gety(), false};
-        while (moving != from[axis]) {
-            moving = StepToward(moving, from[axis]);
-            if (kind == kVerticalEdge)
-                AnimationStep(pen, from[0], moving, EraseDelay);
-            else
-                AnimationStep(pen, moving, from[1], EraseDelay);
-        }
-        SettlePen(pen);
-        const int rejectedEnd = i;
-        i += 2;  // the next input point goes with the rejected edge
-
-        if (Verdict[rejectedBy][kind] != 'y')
-            continue;
-        const int back = Temp[rejectedBy][kind];
-        setcolor(WHITE);
-        if (RedrawInput) {
-            int first = rejectedEnd - back;
-            if (first < 0)
-                first = 0;
-            moveto(VERTEX[first][0], VERTEX[first][1]);
-            for (int k = first; k <= rejectedEnd - 1; ++k)
-                lineto(VERTEX[k][0], VERTEX[k][1]);
-        } else {
-            int first = q - back;
-            if (first < 0)
-                first = 0;
-            moveto(WERTEX[first][0], WERTEX[first][1]);
-            for (int k = first + 1; k <= q - 2; ++k)
-                lineto(WERTEX[k][0], WERTEX[k][1]);
-        }
+        i += used;
     }
 
     J = q - 1;
