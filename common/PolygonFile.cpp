@@ -30,26 +30,79 @@ int NextNonWhite(FILE* fin)
     return c;
 }
 
+// The text of a token as a message shows it: at most kShownChars characters,
+// printable ones as they are, '"' and '\\' escaped, others as \xHH, "..."
+// when more followed; and whether the token (all of it) holds a digit.
+constexpr int kShownChars = 24;
+struct TokenText {
+    char text[4 * kShownChars + 4];
+    int chars;
+    int length;
+    bool digits;
+};
+
+void StartToken(TokenText& t)
+{
+    t.text[0] = '\0';
+    t.chars = 0;
+    t.length = 0;
+    t.digits = false;
+}
+
+void AddToToken(TokenText& t, int c)
+{
+    if (c >= '0' && c <= '9')
+        t.digits = true;
+    if (t.chars > kShownChars)
+        return;
+    char shown[5];
+    if (t.chars == kShownChars)
+        std::snprintf(shown, sizeof shown, "...");
+    else if (c == '"' || c == '\\')
+        std::snprintf(shown, sizeof shown, "\\%c", c);
+    else if (c >= 32 && c < 127)
+        std::snprintf(shown, sizeof shown, "%c", c);
+    else
+        std::snprintf(shown, sizeof shown, "\\x%02x", static_cast<unsigned>(c) & 0xff);
+    const int n = static_cast<int>(std::strlen(shown));
+    std::memcpy(t.text + t.length, shown, static_cast<size_t>(n) + 1);
+    t.length += n;
+    ++t.chars;
+}
+
+// Adds the rest of the word that `c` begins (up to white space) to `t`.
+void AddRestOfWord(FILE* fin, int c, TokenText& t)
+{
+    while (c != EOF && !IsWhite(c)) {
+        AddToToken(t, c);
+        c = std::getc(fin);
+    }
+}
+
 // A number: optional sign and decimal digits after any white space. It ends at
 // the first character that cannot continue it; that character stays unread.
-TokenResult ReadNumber(FILE* fin, long long lo, long long hi, long long& value)
+// `found` gets the token read: the number, or, when there is none, the word
+// that stands in its place (which is then consumed: reading stops there).
+TokenResult ReadNumber(FILE* fin, long long lo, long long hi, long long& value, TokenText& found)
 {
+    StartToken(found);
     int c = NextNonWhite(fin);
     if (c == EOF)
         return kFileEnds;
     bool negative = false;
     if (c == '+' || c == '-') {
         negative = c == '-';
+        AddToToken(found, c);
         c = std::getc(fin);
     }
     if (c == EOF || c < '0' || c > '9') {
-        if (c != EOF)
-            std::ungetc(c, fin);
+        AddRestOfWord(fin, c, found);
         return kNotNumber;
     }
     long long magnitude = 0;
     bool tooLarge = false;
     while (c != EOF && c >= '0' && c <= '9') {
+        AddToToken(found, c);
         if (!tooLarge) {
             magnitude = magnitude * 10 + (c - '0');
             if (magnitude > 4294967296LL)  // beyond every range asked for
@@ -67,48 +120,67 @@ TokenResult ReadNumber(FILE* fin, long long lo, long long hi, long long& value)
 }
 
 // A separator word: everything from the first character that is not white
-// space up to the next white space or the end of the file. Its content is
-// not kept.
-bool SkipWord(FILE* fin)
+// space up to the next white space or the end of the file; `word` gets it.
+bool ReadSeparator(FILE* fin, TokenText& word)
 {
-    int c = NextNonWhite(fin);
+    StartToken(word);
+    const int c = NextNonWhite(fin);
     if (c == EOF)
         return false;
-    while (c != EOF && !IsWhite(c))
-        c = std::getc(fin);
+    AddRestOfWord(fin, c, word);
     return true;
 }
 
-const char* CoordinateProblem(TokenResult r, bool isX)
+// Room for the reason a point could not be read.
+constexpr int kProblemSize = 256;
+
+// Why coordinate `axis` ("x" or "y") could not be read, the token found and
+// the separator word before it given. A separator that holds digits has
+// taken numbers with it ("120,120,240" is one word): that is the reason then.
+void DescribeProblem(TokenResult r, const char* axis, const TokenText& found, const TokenText& separator,
+                     char problem[kProblemSize])
 {
-    switch (r) {
-    case kNotNumber:
-        return isX ? "x is not a number" : "y is not a number";
-    case kOutOfRange:
-        return isX ? "x is outside -32768 to 32767" : "y is outside -32768 to 32767";
-    default:
-        return "the file ends";
-    }
+    if (separator.digits)
+        std::snprintf(problem, kProblemSize,
+                      "the separator \"%s\" holds digits: blanks are needed around separators, as in \"120 , 240\"",
+                      separator.text);
+    else if (r == kNotNumber)
+        std::snprintf(problem, kProblemSize, "%s is not a number: found \"%s\"", axis, found.text);
+    else if (r == kOutOfRange)
+        std::snprintf(problem, kProblemSize, "%s is outside -32768 to 32767: found \"%s\"", axis, found.text);
+    else
+        std::snprintf(problem, kProblemSize, "the file ends");
 }
 
-// Reads point i (its leading separator for i > 0); returns 0 on success or a
-// text that says why it could not be read.
-const char* ReadPoint(FILE* fin, int i, short& x, short& y)
+// Reads point i (its leading separator for i > 0); true on success, else
+// false with the reason in `problem`.
+bool ReadPoint(FILE* fin, int i, short& x, short& y, char problem[kProblemSize])
 {
-    if (i > 0 && !SkipWord(fin))
-        return "the file ends";
+    TokenText separator, found;
+    StartToken(separator);
+    StartToken(found);
+    if (i > 0 && !ReadSeparator(fin, separator)) {
+        std::snprintf(problem, kProblemSize, "the file ends");
+        return false;
+    }
     long long value = 0;
-    TokenResult r = ReadNumber(fin, SHRT_MIN, SHRT_MAX, value);
-    if (r != kTokenOk)
-        return CoordinateProblem(r, true);
+    TokenResult r = ReadNumber(fin, SHRT_MIN, SHRT_MAX, value, found);
+    if (r != kTokenOk) {
+        DescribeProblem(r, "x", found, separator, problem);
+        return false;
+    }
     x = static_cast<short>(value);
-    if (!SkipWord(fin))
-        return "the file ends";
-    r = ReadNumber(fin, SHRT_MIN, SHRT_MAX, value);
-    if (r != kTokenOk)
-        return CoordinateProblem(r, false);
+    if (!ReadSeparator(fin, separator)) {
+        std::snprintf(problem, kProblemSize, "the file ends");
+        return false;
+    }
+    r = ReadNumber(fin, SHRT_MIN, SHRT_MAX, value, found);
+    if (r != kTokenOk) {
+        DescribeProblem(r, "y", found, separator, problem);
+        return false;
+    }
     y = static_cast<short>(value);
-    return nullptr;
+    return true;
 }
 
 // Room for the cause of a failed open: the system's text and a few words.
@@ -179,7 +251,9 @@ void ReadPolygonFile(const char* name, short VERTEX[][2], int& J, int& J_ORIG)
     char cause[kCauseSize] = "";
     FILE* fin = OpenRegularFile(name, cause);
     long long count = 0;
-    const TokenResult countRead = fin ? ReadNumber(fin, INT_MIN, INT_MAX, count) : kNotNumber;
+    TokenText found;
+    StartToken(found);
+    const TokenResult countRead = fin ? ReadNumber(fin, INT_MIN, INT_MAX, count, found) : kNotNumber;
     J = countRead == kTokenOk ? static_cast<int>(count) : 0;
     J_ORIG = J;
     std::fputs("\n", stdout);
@@ -190,11 +264,18 @@ void ReadPolygonFile(const char* name, short VERTEX[][2], int& J, int& J_ORIG)
         return;
     }
     if (countRead != kTokenOk) {
-        const char* why = std::ferror(fin)           ? "the file cannot be read"
-                          : countRead == kFileEnds   ? "the file is empty"
-                          : countRead == kOutOfRange ? "the index of the last point is outside the int range"
-                                                     : "the file does not start with a number (the index of the last point)";
-        std::fprintf(stderr, "%s: %s; no points read\n", name, why);
+        if (std::ferror(fin))
+            std::fprintf(stderr, "%s: the file cannot be read; no points read\n", name);
+        else if (countRead == kFileEnds)
+            std::fprintf(stderr, "%s: the file is empty; no points read\n", name);
+        else if (countRead == kOutOfRange)
+            std::fprintf(stderr, "%s: the index of the last point is outside the int range: found \"%s\"; no points read\n",
+                         name, found.text);
+        else
+            std::fprintf(stderr,
+                         "%s: the file does not start with a number (the index of the last point): found \"%s\"; no "
+                         "points read\n",
+                         name, found.text);
         std::fclose(fin);
         return;
     }
@@ -207,8 +288,8 @@ void ReadPolygonFile(const char* name, short VERTEX[][2], int& J, int& J_ORIG)
     const int last = J;
     for (int i = 0; i <= last; ++i) {
         short x = 0, y = 0;
-        const char* problem = ReadPoint(fin, i, x, y);
-        if (problem) {
+        char problem[kProblemSize];
+        if (!ReadPoint(fin, i, x, y, problem)) {
             J = i - 1;
             if (J >= 0)
                 std::fprintf(stderr, "%s: reading stopped at point %d (%s); points 0 to %d kept\n", name, i, problem,

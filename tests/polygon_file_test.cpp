@@ -160,7 +160,7 @@ TEST_F(PolygonFileTest, PointsOutsideTheWindowAreReadAndNotedOnce)
          "DataPellorin-AR.txt: the polygon has points outside the 1900 x 1000 window; what lies outside is not "
          "drawn\n"},
         {"the point outside is not read", "2 100 , 100 , 200 , 100 , x , -5", 1,
-         "DataPellorin-AR.txt: reading stopped at point 2 (x is not a number); points 0 to 1 kept\n"},
+         "DataPellorin-AR.txt: reading stopped at point 2 (x is not a number: found \"x\"); points 0 to 1 kept\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -204,14 +204,14 @@ TEST_F(PolygonFileTest, NoCountGivesAnEmptyPolygonAndOneMessage)
          "DataPellorin-AR.txt: cannot open the polygon file (no such file or directory); no points read\n"},
         {std::string(""), "DataPellorin-AR.txt: the file is empty; no points read\n"},
         {std::string("  \n\t "), "DataPellorin-AR.txt: the file is empty; no points read\n"},
-        {std::string("four 120 , 120"),
-         "DataPellorin-AR.txt: the file does not start with a number (the index of the last point); no points read\n"},
-        {std::string(", 4 120 , 120"),
-         "DataPellorin-AR.txt: the file does not start with a number (the index of the last point); no points read\n"},
-        {std::string("- 4"),
-         "DataPellorin-AR.txt: the file does not start with a number (the index of the last point); no points read\n"},
-        {std::string("4294967296 1 , 2"),
-         "DataPellorin-AR.txt: the index of the last point is outside the int range; no points read\n"},
+        {std::string("four 120 , 120"), "DataPellorin-AR.txt: the file does not start with a number (the index of the "
+                                        "last point): found \"four\"; no points read\n"},
+        {std::string(", 4 120 , 120"), "DataPellorin-AR.txt: the file does not start with a number (the index of the "
+                                       "last point): found \",\"; no points read\n"},
+        {std::string("- 4"), "DataPellorin-AR.txt: the file does not start with a number (the index of the last "
+                             "point): found \"-\"; no points read\n"},
+        {std::string("4294967296 1 , 2"), "DataPellorin-AR.txt: the index of the last point is outside the int range: "
+                                          "found \"4294967296\"; no points read\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text ? *c.text : "<no file>");
@@ -234,11 +234,13 @@ TEST_F(PolygonFileTest, UnreadablePointKeepsThePointsBeforeIt)
         const char* message;
     } cases[] = {
         {"4 120 , 120 , 240 , 120 , 240 , x , 120 , 240 , 120 , 120", 1,
-         "DataPellorin-AR.txt: reading stopped at point 2 (y is not a number); points 0 to 1 kept\n"},
+         "DataPellorin-AR.txt: reading stopped at point 2 (y is not a number: found \"x\"); points 0 to 1 kept\n"},
         {"4 120 , 120 , 240 , 120 , 40000 , 240 , 120 , 240 , 120 , 120", 1,
-         "DataPellorin-AR.txt: reading stopped at point 2 (x is outside -32768 to 32767); points 0 to 1 kept\n"},
+         "DataPellorin-AR.txt: reading stopped at point 2 (x is outside -32768 to 32767: found \"40000\"); points 0 "
+         "to 1 kept\n"},
         {"4 120 , 120 , 240 , -32769 , 240 , 240", 0,
-         "DataPellorin-AR.txt: reading stopped at point 1 (y is outside -32768 to 32767); points 0 to 0 kept\n"},
+         "DataPellorin-AR.txt: reading stopped at point 1 (y is outside -32768 to 32767: found \"-32769\"); points 0 "
+         "to 0 kept\n"},
         {"4 120 , 120 , 240 , 120 , 240 , 240", 2,
          "DataPellorin-AR.txt: reading stopped at point 3 (the file ends); points 0 to 2 kept\n"},
         {"4 120 , 120 , 240 , 120 , 240 , 240 ,", 2,
@@ -246,8 +248,10 @@ TEST_F(PolygonFileTest, UnreadablePointKeepsThePointsBeforeIt)
         {"4 120 , 120 , 240 , 120 , 240", 1,
          "DataPellorin-AR.txt: reading stopped at point 2 (the file ends); points 0 to 1 kept\n"},
         {"4 120 , 120 ,240 , 120", 0,  // a separator glued to the next number swallows it
-         "DataPellorin-AR.txt: reading stopped at point 1 (x is not a number); points 0 to 0 kept\n"},
-        {"4 abc , 120", -1, "DataPellorin-AR.txt: reading stopped at point 0 (x is not a number); no points kept\n"},
+         "DataPellorin-AR.txt: reading stopped at point 1 (the separator \",240\" holds digits: blanks are needed "
+         "around separators, as in \"120 , 240\"); points 0 to 0 kept\n"},
+        {"4 abc , 120", -1,
+         "DataPellorin-AR.txt: reading stopped at point 0 (x is not a number: found \"abc\"); no points kept\n"},
         {"4\n", -1, "DataPellorin-AR.txt: reading stopped at point 0 (the file ends); no points kept\n"},
     };
     const std::vector<Point> square(kSquare);
@@ -260,6 +264,58 @@ TEST_F(PolygonFileTest, UnreadablePointKeepsThePointsBeforeIt)
         EXPECT_EQ(r.VERTEX[c.J + 1][0], 7777) << "a partly read point is not stored";
         EXPECT_EQ(r.out, "\n");
         EXPECT_EQ(r.err, c.message);
+    }
+}
+
+// The messages for a point that cannot be read name what was found, and a
+// separator that holds digits (numbers glued to it, "120,120,240") is named
+// as the reason. The points read are the same as without these messages.
+TEST_F(PolygonFileTest, MessagesNameTheTokenFoundAndSeparatorsThatHoldDigits)
+{
+    const char* const kBlanks = " holds digits: blanks are needed around separators, as in \"120 , 240\")";
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<Point> points;
+        std::string err;
+    } cases[] = {
+        {"no blanks around the commas",
+         "4\n120,120,240,120,240,240,120,240,120,120\n",
+         {},
+         "DataPellorin-AR.txt: reading stopped at point 0 (the separator \",120,240,120,240,240,120...\"" +
+             std::string(kBlanks) + "; no points kept\n"},
+        {"no blanks, five pairs to a line",
+         "4\n120,120,240,120,\n240,240,120,240,\n120,120\n",
+         {{120, 240}},
+         "DataPellorin-AR.txt: reading stopped at point 1 (the separator \",120\"" + std::string(kBlanks) +
+             "; points 0 to 0 kept\n"},
+        {"a separator where y should be",
+         "2 120 , 120 , 240 , , 120",
+         {{120, 120}},
+         "DataPellorin-AR.txt: reading stopped at point 1 (y is not a number: found \",\"); points 0 to 0 kept\n"},
+        {"a sign alone", "1 120 , - , 5", {}, "DataPellorin-AR.txt: reading stopped at point 0 (y is not a number: "
+                                              "found \"-\"); no points kept\n"},
+        {"control characters, quotes and backslashes shown escaped",
+         std::string("1 120 , 120 , \x01\"\\z\x7f , 5"),
+         {{120, 120}},
+         "DataPellorin-AR.txt: reading stopped at point 1 (x is not a number: found \"\\x01\\\"\\\\z\\x7f\"); points "
+         "0 to 0 kept\n"},
+        {"a long word cut after 24 characters",
+         "1 120 , 120 , abcdefghijklmnopqrstuvwxyz0123 , 5",
+         {{120, 120}},
+         "DataPellorin-AR.txt: reading stopped at point 1 (x is not a number: found \"abcdefghijklmnopqrstuvwx...\"); "
+         "points 0 to 0 kept\n"},
+        {"a separator with a digit that takes nothing away", "1 120 ,5 120 , 240 , 120", {{120, 120}, {240, 120}},
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ReadResult r = Read(c.text);
+        EXPECT_EQ(r.J, static_cast<int>(c.points.size()) - 1);
+        EXPECT_EQ(r.J_ORIG, r.J);
+        EXPECT_EQ(r.points, c.points);
+        EXPECT_EQ(r.out, "\n");
+        EXPECT_EQ(r.err, c.err);
     }
 }
 

@@ -318,7 +318,8 @@ TEST_F(RoadTest, BadPointGivesOneMessageAndTheRoadStillEnds)
     ExpectWindowBannerSound(kit::Calls());
     ExpectStopAtTheEnd(r);
     EXPECT_EQ(r.tables.J_ORIG, 1);
-    EXPECT_EQ(r.err, "DataPellorin-AR.txt: reading stopped at point 2 (y is not a number); points 0 to 1 kept\n");
+    EXPECT_EQ(r.err,
+              "DataPellorin-AR.txt: reading stopped at point 2 (y is not a number: found \"oops\"); points 0 to 1 kept\n");
     EXPECT_EQ(r.out, "\n");
 }
 
