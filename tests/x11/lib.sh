@@ -14,9 +14,10 @@
 #   x11_track PID                 kill PID at exit if it still runs
 #   x11_find_window [TIMEOUT_S] [PID]
 #                                 print the id of the window captioned
-#                                 "Windows BGI" once it is mapped (status 1
-#                                 when none appears in time, default 10 s,
-#                                 or when process PID has ended)
+#                                 "Windows BGI" (of process PID when given)
+#                                 once it is mapped (status 1 when none
+#                                 appears in time, default 10 s, or when
+#                                 process PID has ended)
 #   x11_focus W                   give window W the keyboard focus
 #   x11_keys W KEY...             focus W and type the keys (xdotool names:
 #                                 a, Return, Up, Escape, F1 ...)
@@ -123,8 +124,12 @@ x11_session() {
 
 x11_find_window() {
     local t=${1:-10} pid=${2:-} i w
+    # With a PID, only that process's window (its _NET_WM_PID): the window of
+    # a process that has just ended may still be on the display.
+    local of_pid=()
+    [ -n "$pid" ] && of_pid=(--all --pid "$pid")
     for i in $(seq $((t * 20))); do
-        w=$(timeout 5 xdotool search --onlyvisible --name '^Windows BGI$' 2>/dev/null | head -n 1)
+        w=$(timeout 5 xdotool search --onlyvisible "${of_pid[@]}" --name '^Windows BGI$' 2>/dev/null | head -n 1)
         if [ -n "$w" ]; then
             echo "$w"
             return 0
