@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "anticlockwise/SettingsAR.h"
+#include "clockwise/SettingsCR.h"
 #include "common/CircuitBuild.h"
 #include "common/Tables.h"
 #include "support/CircuitTables.h"
@@ -151,12 +152,14 @@ TEST_F(CircuitConstruction, WorkedPolygonsGiveTheirCircuits)
 
 TEST_F(CircuitConstruction, EmptyPolygonWritesNothing)
 {
+    for (char seed : {ar::kCircuitSeed, cr::kCircuitSeed})
     for (int j : {0, -3}) {
+        SCOPED_TRACE(seed);
         Z[0][0] = 7;
         C[0] = 'x';
         I[0] = 42;
         W = -77;
-        BuildRawCircuit(VERTEX, VERTEX0, H, Z, C, I, j, W, ar::kCircuitSeed);
+        BuildRawCircuit(VERTEX, VERTEX0, H, Z, C, I, j, W, seed);
         EXPECT_EQ(W, -77);
         EXPECT_EQ(Z[0][0], 7);
         EXPECT_EQ(C[0], 'x');
@@ -225,7 +228,7 @@ TEST_F(CircuitConstruction, StartedAtTheVertexItFollowsTheSameRules)
         SCOPED_TRACE(c.name);
         Load(c.poly, c.offset);
         W = -77;
-        BuildRawCircuit(VERTEX, VERTEX0, H, Z, C, I, J, W, kSeedOnVertex);
+        BuildRawCircuit(VERTEX, VERTEX0, H, Z, C, I, J, W, cr::kCircuitSeed);
         EXPECT_EQ(W, static_cast<int>(c.circuit.size()) - 1);
         EXPECT_EQ(Circuit(), c.circuit);
         EXPECT_TRUE(SamePoints(Polygon(), c.poly));

@@ -1,12 +1,13 @@
 // The four edge checks: their geometry, the blinking feedback on the call
-// record, the redraw windows, and the shared routines with the clockwise
-// program's times.
+// record, the redraw windows, and the clockwise program's own checks with its
+// times, windows and shared-stretch rule.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "anticlockwise/EdgeChecksAR.h"
+#include "clockwise/EdgeChecksCR.h"
 #include "support/EdgeTestSupport.h"
 
 using namespace edgetest;
@@ -444,37 +445,98 @@ TEST_F(EdgeChecks, ArgumentsOutsideTheTablesGiveNoConflict)
     EXPECT_EQ(kit::Now(), 0);
 }
 
-// The shared routines with the clockwise program's times and windows.
-class SharedEdgeChecks : public EdgeChecks {};
-
-TEST_F(SharedEdgeChecks, ClockwiseTimesGiveSixThousandEightHundredMs)
+// The clockwise program's own four checks.
+int RunCR(Check c, Polygon& p, int i)
 {
-    Load(p, TwoEdges({48, 96}, {144, 96}, {100, 48}, {100, 144}));
-    EXPECT_EQ(EdgeIntersection(p.VERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, 4, 3, LIGHTRED, Xconst, 1500, 2600, 400,
-                               50),
-              -1);
-    EXPECT_EQ(kit::Now(), 6800);
-
-    FreshWindow();
-    Load(p, TwoEdges({0, 0}, {60, 0}, {24, 0}, {84, 0}));
-    EXPECT_EQ(SharedEdge(p.VERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, 4, 3, YELLOW, Xconst, 1500, 2600, 400, 0, +1),
-              -1);
-    EXPECT_EQ(kit::Now(), 6800);
-
-    FreshWindow();
-    Load(p, TwoEdges({144, 96}, {100, 96}, {100, 48}, {100, 144}));
-    EXPECT_EQ(TouchedEdge(p.VERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, 4, 1, LIGHTMAGENTA, Xconst, 1500, 2600, 400, 60),
-              -1);
-    EXPECT_EQ(kit::Now(), 6800);
-
-    FreshWindow();
-    Load(p, TwoEdges({10, 10}, {100, 50}, {100, 0}, {100, 50}));
-    EXPECT_EQ(
-        OverlapVertex(p.VERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, 4, 3, LIGHTCYAN, Xconst, 1500, 2600, 400, 120), -1);
-    EXPECT_EQ(kit::Now(), 6800 + 3 * 800);
+    switch (c) {
+    case kEI: return cr::EdgeIntersection(p.VERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, p.J, i, kColour[c], Xconst);
+    case kSE: return cr::SharedEdge(p.VERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, p.J, i, kColour[c], Xconst);
+    case kTE: return cr::TouchedEdge(p.VERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, p.J, i, kColour[c], Xconst);
+    default: return cr::OverlapVertex(p.VERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, p.J, i, kColour[c], Xconst);
+    }
 }
 
-TEST_F(SharedEdgeChecks, SharedEdgeBlinkRuleFollowsTheDirectionParameter)
+std::vector<long> Delays()
+{
+    std::vector<long> out;
+    for (const kit::Call& c : kit::CallsNamed("delay"))
+        out.push_back(c.args[0]);
+    return out;
+}
+
+class ClockwiseEdgeChecks : public EdgeChecks {};
+
+// Two cycles of 1500 + 400 ms and one of 2600 + 400 ms; OverlapVertex shows
+// its message with the GREEN cross for 800 ms before each coloured showing.
+TEST_F(ClockwiseEdgeChecks, EveryBlinkingConflictSpendsItsTimesInDelay)
+{
+    struct Case {
+        const char* what;
+        Points pts;
+        Check check;
+        int i;
+        std::vector<long> delays;
+        long total;
+    } cases[] = {
+        {"a crossing", TwoEdges({48, 96}, {144, 96}, {100, 48}, {100, 144}), kEI, 3,
+         {1500, 400, 1500, 400, 2600, 400}, 6800},
+        {"a touching edge", TwoEdges({144, 96}, {100, 96}, {100, 48}, {100, 144}), kTE, 1,
+         {1500, 400, 1500, 400, 2600, 400}, 6800},
+        {"a shared stretch running the same way", TwoEdges({0, 0}, {60, 0}, {24, 0}, {84, 0}), kSE, 3,
+         {1500, 400, 1500, 400, 2600, 400}, 6800},
+        {"a repeated vertex", TwoEdges({10, 10}, {100, 50}, {100, 0}, {100, 50}), kOV, 3,
+         {800, 1500, 400, 800, 1500, 400, 800, 2600, 400}, 6800 + 3 * 800},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FreshWindow();
+        Load(p, c.pts);
+        EXPECT_EQ(RunCR(c.check, p, c.i), -1);
+        EXPECT_EQ(Delays(), c.delays);
+        EXPECT_EQ(kit::Now(), c.total);
+        EXPECT_EQ(TotalDelay(), c.total);
+    }
+}
+
+// Every shared stretch is a conflict; the message blinks only for edges
+// running the same way.
+TEST_F(ClockwiseEdgeChecks, SharedEdgeBlinksOnlyForEdgesRunningTheSameWay)
+{
+    struct Case {
+        const char* what;
+        Points pts;
+        int i;
+        bool blinks;
+    } cases[] = {
+        {"same way: (0, 0) -> (60, 0), then (24, 0) -> (84, 0)", TwoEdges({0, 0}, {60, 0}, {24, 0}, {84, 0}), 3,
+         true},
+        {"opposite ways: (60, 0) -> (0, 0), then (24, 0) -> (84, 0)", TwoEdges({60, 0}, {0, 0}, {24, 0}, {84, 0}),
+         3, false},
+        {"vertical, same way", TwoEdges({300, 0}, {300, 100}, {300, 40}, {300, 160}), 3, true},
+        {"vertical, opposite ways", TwoEdges({300, 100}, {300, 0}, {300, 40}, {300, 160}), 3, false},
+        {"a turn straight back over the edge before (running number 1)", {{100, 100}, {200, 100}, {150, 100}}, 1,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FreshWindow();
+        Load(p, c.pts);
+        EXPECT_EQ(RunCR(kSE, p, c.i), -1);
+        EXPECT_EQ(OutTexts(), c.blinks ? 6 : 0);
+        EXPECT_EQ(kit::CallsNamed("lineto").size(), c.blinks ? 9u : 0u) << "new edge, GREEN edge, erase: three times";
+        EXPECT_EQ(kit::Now(), c.blinks ? 6800 : 0);
+        EXPECT_EQ(kit::CurrentColor(), WHITE);
+    }
+    // The anticlockwise rule is the mirror image.
+    FreshWindow();
+    Load(p, TwoEdges({60, 0}, {0, 0}, {24, 0}, {84, 0}));
+    EXPECT_EQ(RunAR(kSE, p, 3), -1);
+    EXPECT_EQ(OutTexts(), 6);
+}
+
+// The shared routine itself: the sense parameter picks the rule; a new edge
+// of zero length blinks for neither.
+TEST_F(ClockwiseEdgeChecks, SharedEdgeBlinkRuleFollowsTheDirectionParameter)
 {
     struct Rule {
         Points pts;
@@ -482,64 +544,113 @@ TEST_F(SharedEdgeChecks, SharedEdgeBlinkRuleFollowsTheDirectionParameter)
         bool blinks;
     };
     const Rule rules[] = {
-        {TwoEdges({60, 0}, {0, 0}, {24, 0}, {84, 0}), -1, true},
-        {TwoEdges({60, 0}, {0, 0}, {24, 0}, {84, 0}), +1, false},
-        {TwoEdges({0, 0}, {60, 0}, {24, 0}, {84, 0}), -1, false},
-        {TwoEdges({0, 0}, {60, 0}, {24, 0}, {84, 0}), +1, true},
-        {TwoEdges({300, 0}, {300, 100}, {300, 50}, {300, 50}), +1, false},
-        {TwoEdges({300, 0}, {300, 100}, {300, 50}, {300, 50}), -1, false},
+        {TwoEdges({60, 0}, {0, 0}, {24, 0}, {84, 0}), kBlinkOppositeWays, true},
+        {TwoEdges({60, 0}, {0, 0}, {24, 0}, {84, 0}), kBlinkSameWay, false},
+        {TwoEdges({0, 0}, {60, 0}, {24, 0}, {84, 0}), kBlinkOppositeWays, false},
+        {TwoEdges({0, 0}, {60, 0}, {24, 0}, {84, 0}), kBlinkSameWay, true},
+        {TwoEdges({300, 0}, {300, 100}, {300, 50}, {300, 50}), kBlinkSameWay, false},
+        {TwoEdges({300, 0}, {300, 100}, {300, 50}, {300, 50}), kBlinkOppositeWays, false},
     };
     for (const Rule& r : rules) {
         FreshWindow();
         Load(p, r.pts);
-        EXPECT_EQ(SharedEdge(p.VERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, 4, 3, YELLOW, Xconst, 1500, 2600, 400, 0,
-                             r.sense),
+        EXPECT_EQ(SharedEdge(p.VERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, 4, 3, YELLOW, Xconst, 1500, 2600, 400,
+                             kNoRedraw, r.sense),
                   -1);
         EXPECT_EQ(OutTexts(), r.blinks ? 6 : 0) << "sense " << r.sense;
         EXPECT_EQ(kit::CurrentColor(), WHITE);
     }
 }
 
-// 126 points; point 125 repeats point 5 or touches edge 0.
-Points LongList(std::pair<int, int> last)
+// 126 points: edge 0 from (300, 100) to (200, 100), a row far below it, then
+// point 124 above edge 0 and point 125, which repeats point 4, touches edge 0
+// or crosses it.
+Points LongList(std::pair<int, int> before, std::pair<int, int> last)
 {
     Points pts = {{300, 100}, {200, 100}};
     for (int k = 2; k <= 123; ++k)
         pts.push_back({400 + 4 * k, 900});
-    pts.push_back({200, 50});
+    pts.push_back(before);
     pts.push_back(last);
     return pts;
 }
 
-TEST_F(SharedEdgeChecks, WidenedRedrawWindowsOfTheClockwiseProgram)
+// After the blinks: one moveto to the window's first point, then a lineto to
+// every point of the window, VERTEX[first] .. VERTEX[124].
+TEST_F(ClockwiseEdgeChecks, RedrawWindowsForJ125)
 {
-    // Repeated vertex at J = 125: VERTEX[5] .. VERTEX[124] drawn again.
-    Load(p, LongList({416, 900}));  // point 4 is (416, 900)
-    ASSERT_EQ(p.J, 125);
-    ASSERT_EQ(OverlapVertex(p.VERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, 125, 121, LIGHTCYAN, Xconst, 1500, 2600, 400,
-                            120),
-              -1);
-    auto lines = kit::CallsNamed("lineto");
-    auto moves = kit::CallsNamed("moveto");
-    ASSERT_GE(lines.size(), 120u);
-    EXPECT_EQ(moves.back().args, (std::vector<long>{p.VERTEX[5][0], p.VERTEX[5][1]}));
-    EXPECT_EQ(lines[lines.size() - 120].args, (std::vector<long>{p.VERTEX[5][0], p.VERTEX[5][1]}));
-    EXPECT_EQ(lines.back().args, (std::vector<long>{200, 50}));
-    EXPECT_EQ(kit::CurrentX(), 200);
-    EXPECT_EQ(kit::CurrentY(), 50);
-    EXPECT_EQ(kit::CurrentColor(), WHITE);
+    struct Case {
+        const char* what;
+        std::pair<int, int> before, last;
+        Check check;
+        int i;
+        int first;
+    } cases[] = {
+        {"EdgeIntersection: VERTEX[75] .. VERTEX[124]", {250, 50}, {250, 150}, kEI, 124, 75},
+        {"TouchedEdge: VERTEX[65] .. VERTEX[124]", {200, 50}, {200, 150}, kTE, 1, 65},
+        {"OverlapVertex: VERTEX[5] .. VERTEX[124]", {200, 50}, {416, 900}, kOV, 121, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FreshWindow();
+        Load(p, LongList(c.before, c.last));
+        ASSERT_EQ(p.J, 125);
+        ASSERT_EQ(RunCR(c.check, p, c.i), -1);
+        const auto lines = kit::CallsNamed("lineto");
+        const auto moves = kit::CallsNamed("moveto");
+        const size_t window = static_cast<size_t>(125 - c.first);
+        ASSERT_GE(lines.size(), window);
+        EXPECT_EQ(moves.back().args, (std::vector<long>{p.VERTEX[c.first][0], p.VERTEX[c.first][1]}));
+        for (size_t n = 0; n < window; ++n)
+            ASSERT_EQ(lines[lines.size() - window + n].args,
+                      (std::vector<long>{p.VERTEX[c.first + n][0], p.VERTEX[c.first + n][1]}))
+                << n;
+        EXPECT_EQ(kit::CurrentX(), c.before.first) << "the redraw ends at VERTEX[124]";
+        EXPECT_EQ(kit::CurrentY(), c.before.second);
+        EXPECT_EQ(kit::CurrentColor(), WHITE);
+    }
+}
 
-    // Touching edge 0 at J = 125: VERTEX[65] .. VERTEX[124].
-    FreshWindow();
-    Load(p, LongList({200, 150}));  // vertical x = 200 through edge 0's end (200, 100)
-    ASSERT_EQ(TouchedEdge(p.VERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, 125, 1, LIGHTMAGENTA, Xconst, 1500, 2600, 400,
-                          60),
-              -1);
-    lines = kit::CallsNamed("lineto");
-    moves = kit::CallsNamed("moveto");
-    EXPECT_EQ(moves.back().args, (std::vector<long>{p.VERTEX[65][0], p.VERTEX[65][1]}));
-    EXPECT_EQ(lines.size(), 9u + 60u);
-    EXPECT_EQ(lines.back().args, (std::vector<long>{200, 50}));
+// SharedEdge draws nothing again; a window that would begin before the first
+// point begins at VERTEX[0].
+TEST_F(ClockwiseEdgeChecks, NoRedrawAfterASharedStretchAndShortWindowsStartAtPointZero)
+{
+    struct Case {
+        const char* what;
+        Points pts;
+        Check check;
+        int i;
+        size_t redrawn;  // lineto calls after the last blink: J points from VERTEX[0], or none
+    } cases[] = {
+        {"SharedEdge", TwoEdges({0, 0}, {60, 0}, {24, 0}, {84, 0}), kSE, 3, 0},
+        {"EdgeIntersection, J = 4", TwoEdges({48, 96}, {144, 96}, {100, 48}, {100, 144}), kEI, 3, 4},
+        {"TouchedEdge, J = 4", TwoEdges({144, 96}, {100, 96}, {100, 48}, {100, 144}), kTE, 1, 4},
+        {"OverlapVertex, J = 4", TwoEdges({10, 10}, {100, 50}, {100, 0}, {100, 50}), kOV, 3, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FreshWindow();
+        Load(p, c.pts);
+        ASSERT_EQ(RunCR(c.check, p, c.i), -1);
+        const auto& calls = kit::Calls();
+        size_t lastDelay = 0;
+        for (size_t n = 0; n < calls.size(); ++n)
+            if (calls[n].op == "delay")
+                lastDelay = n;
+        std::vector<std::vector<long>> after;
+        for (size_t n = lastDelay + 1; n < calls.size(); ++n)
+            if (calls[n].op == "moveto" || calls[n].op == "lineto")
+                after.push_back(calls[n].args);
+        if (c.redrawn == 0) {
+            EXPECT_TRUE(after.empty());
+            continue;
+        }
+        ASSERT_EQ(after.size(), 1 + c.redrawn);
+        for (size_t k = 0; k < after.size(); ++k) {
+            const size_t v = k == 0 ? 0 : k - 1;
+            EXPECT_EQ(after[k], (std::vector<long>{p.VERTEX[v][0], p.VERTEX[v][1]})) << k;
+        }
+    }
 }
 
 }  // namespace

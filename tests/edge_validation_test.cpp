@@ -8,6 +8,8 @@
 
 #include "anticlockwise/EdgeChecksAR.h"
 #include "anticlockwise/SettingsAR.h"
+#include "clockwise/EdgeChecksCR.h"
+#include "clockwise/SettingsCR.h"
 #include "common/EdgeValidationLoop.h"
 #include "support/EdgeTestSupport.h"
 
@@ -22,12 +24,20 @@ void ValidateAR(Polygon& p, short WERTEX[][2], int& J)
                   ar::kDrawDelayHorizontal, ar::kEraseDelay, ar::kVerdict, ar::kRedrawBack, ar::kRejectionRedraws);
 }
 
+// The validation as the clockwise road runs it.
+void ValidateCR(Polygon& p, short WERTEX[][2], int& J)
+{
+    ValidateEdges(p.VERTEX, WERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, J, cr::kEdgeChecks, cr::kDrawDelayVertical,
+                  cr::kDrawDelayHorizontal, cr::kEraseDelay, cr::kVerdict, cr::kRedrawBack, cr::kRejectionRedraws);
+}
+
 class EdgeValidation : public ::testing::Test {
 protected:
     void SetUp() override { FreshWindow(); }
 
-    // Runs the validation on `pts`; returns the new J.
-    int Run(const Points& pts)
+    // Runs the validation on `pts` (the anticlockwise program's, or with
+    // ValidateCR the clockwise one's); returns the new J.
+    int Run(const Points& pts, void (*validate)(Polygon&, short[][2], int&) = ValidateAR)
     {
         p.J = static_cast<int>(pts.size()) - 1;
         for (int k = 0; k <= p.J; ++k) {
@@ -35,7 +45,7 @@ protected:
             p.VERTEX[k][1] = static_cast<short>(pts[k].second);
         }
         int J = p.J;
-        ValidateAR(p, WERTEX, J);
+        validate(p, WERTEX, J);
         return J;
     }
 
@@ -294,23 +304,15 @@ TEST_F(EdgeValidation, VerdictOfEachRejectionDecidesTheChainRedraw)
     }
 }
 
-// The shared loop with the clockwise program's settings: only a shared
-// stretch asks for a redraw, and it redraws the input polyline of the 29
-// points before the rejected edge's end point.
-TEST_F(EdgeValidation, InputPolylineRedrawGoesBackTwentyNineInputPoints)
+// The clockwise program's validation: only a shared stretch asks for a
+// redraw, and it redraws the input polyline of the 29 points before the
+// rejected edge's end point: after a rejection at point 40 one moveto to
+// VERTEX[11] and 29 lineto calls to VERTEX[11] .. VERTEX[39]; then the next
+// edge is drawn from VERTEX[41].
+TEST_F(EdgeValidation, ClockwiseRedrawGoesBackTwentyNineInputPoints)
 {
-    const EdgeCheck checks[4] = {ar::EdgeIntersection, ar::SharedEdge, ar::TouchedEdge, ar::OverlapVertex};
-    const char verdict[4][2] = {{'n', 'n'}, {'y', 'y'}, {'n', 'n'}, {'n', 'n'}};
-    const int temp[4][2] = {{0, 0}, {29, 29}, {0, 0}, {0, 0}};
     const Points pts = Staircase();  // the edge into point 40 runs back over edge 39
-    p.J = static_cast<int>(pts.size()) - 1;
-    for (int k = 0; k <= p.J; ++k) {
-        p.VERTEX[k][0] = static_cast<short>(pts[k].first);
-        p.VERTEX[k][1] = static_cast<short>(pts[k].second);
-    }
-    int J = p.J;
-    ValidateEdges(p.VERTEX, WERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, J, checks, 3, 4, 5, verdict, temp, true);
-    EXPECT_EQ(J, 40);
+    EXPECT_EQ(Run(pts, ValidateCR), 40);
 
     const auto trace = Trace();
     int k = Find(trace, Call("delay", {5}));
@@ -322,6 +324,78 @@ TEST_F(EdgeValidation, InputPolylineRedrawGoesBackTwentyNineInputPoints)
     for (int v = 11; v <= 39; ++v)
         EXPECT_EQ(trace[k + 2 + (v - 11)], Call("lineto", {pts[v].first, pts[v].second})) << v;
     EXPECT_EQ(trace[k + 2 + 29], Call("moveto", {pts[41].first, pts[41].second}));
+}
+
+// The clockwise program's animation: 3 ms after each 2-pixel step of a
+// vertical edge, 4 ms of a horizontal one, 5 ms when erasing either.
+TEST_F(EdgeValidation, ClockwiseStepsTakeThreeFourAndFiveMs)
+{
+    // Down 40, right 60, then back left over the last one by 20 (rejected).
+    EXPECT_EQ(Run({{100, 100}, {100, 140}, {160, 140}, {140, 140}}, ValidateCR), 2);
+    long vertical = 0, horizontal = 0, erase = 0, other = 0;
+    for (const kit::Call& c : kit::CallsNamed("delay")) {
+        vertical += c.args[0] == 3;
+        horizontal += c.args[0] == 4;
+        erase += c.args[0] == 5;
+        other += c.args[0] != 3 && c.args[0] != 4 && c.args[0] != 5;
+    }
+    EXPECT_EQ(vertical, 20);
+    EXPECT_EQ(horizontal, 30 + 10);
+    EXPECT_EQ(erase, 10);
+    EXPECT_EQ(other, 0) << "SharedEdge blinks nothing for a turn straight back";
+}
+
+// Every rejection of the verdict table on the clockwise program: only a
+// shared stretch redraws, the input polyline from VERTEX[i - 29] (from
+// VERTEX[0] for an edge ending before point 29); the other checks may redraw
+// on their own before they return, but nothing follows the erase.
+TEST_F(EdgeValidation, ClockwiseVerdictsRedrawOnlyAfterASharedStretch)
+{
+    for (const VerdictCase& c : kVerdicts) {
+        SCOPED_TRACE(c.what);
+        FreshWindow();
+        Points pts = LongStaircase(c.S);
+        if (c.tail.size() == 1)
+            pts.push_back({pts.back().first + c.tail[0].first, pts.back().second + c.tail[0].second});
+        else
+            pts.insert(pts.end(), c.tail.begin(), c.tail.end());
+        EXPECT_EQ(Run(pts, ValidateCR), c.S);
+
+        const auto trace = Trace();
+        int k = static_cast<int>(trace.size()) - 1;
+        while (k >= 0 && trace[k] != Call("setcolor", {BLACK}))
+            --k;
+        ASSERT_GT(k, 0);
+        ++k;
+        while (trace[k] == Call("delay", {5}) || trace[k].rfind("lineto", 0) == 0)
+            ++k;
+        const int i = static_cast<int>(pts.size()) - 1;  // end point of the rejected edge
+        if (c.colour == YELLOW) {
+            EXPECT_EQ(trace[k], Call("setcolor", {WHITE}));
+            EXPECT_EQ(trace[k + 1], Call("moveto", {pts[i - 29].first, pts[i - 29].second}));
+            for (int v = i - 29; v <= i - 1; ++v)
+                ASSERT_EQ(trace[k + 2 + v - (i - 29)], Call("lineto", {pts[v].first, pts[v].second})) << v;
+            k += 2 + 29;
+        }
+        EXPECT_EQ(trace[k], Call("moveto", {100, 100})) << "straight on to the LIGHTBLUE chain";
+        EXPECT_EQ(trace[k + 1], Call("setcolor", {LIGHTBLUE}));
+    }
+
+    // A shared stretch ending at point 3: the redraw starts at VERTEX[0].
+    FreshWindow();
+    const Points shortOne = {{100, 100}, {100, 160}, {160, 160}, {120, 160}};
+    EXPECT_EQ(Run(shortOne, ValidateCR), 2);
+    const auto trace = Trace();
+    int k = Find(trace, Call("delay", {5}));
+    ASSERT_GT(k, 0);
+    while (trace[k] == Call("delay", {5}) || trace[k].rfind("lineto", 0) == 0)
+        ++k;
+    EXPECT_EQ(trace[k], Call("setcolor", {WHITE}));
+    EXPECT_EQ(trace[k + 1], Call("moveto", {100, 100}));
+    EXPECT_EQ(trace[k + 2], Call("lineto", {100, 100}));
+    EXPECT_EQ(trace[k + 3], Call("lineto", {100, 160}));
+    EXPECT_EQ(trace[k + 4], Call("lineto", {160, 160}));
+    EXPECT_EQ(trace[k + 5], Call("moveto", {100, 100})) << "then the LIGHTBLUE chain";
 }
 
 TEST_F(EdgeValidation, NoEdgeAcceptedGivesAnEmptyChain)

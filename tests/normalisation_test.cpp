@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "anticlockwise/SettingsAR.h"
+#include "clockwise/SettingsCR.h"
 #include "common/Normalisation.h"
 #include "common/Tables.h"
 #include "kit/bgikit.h"
@@ -85,50 +86,50 @@ TEST_P(NormaliseCases, GivesThePolygon)
 }
 
 const Case kCases[] = {
-    {"SquareGivenClockwiseStartsAtBottomRightAnticlockwise", kSenseAnticlockwise, kSquareClockwise, kSquareFromStart},
-    {"SquareGivenAnticlockwiseGivesTheSamePolygon", kSenseAnticlockwise, kSquareAnticlockwise, kSquareFromStart},
-    {"SquareAlreadyStartedIsKept", kSenseAnticlockwise, kSquareFromStart, kSquareFromStart},
-    {"PointsInsideAnEdgeAreDropped", kSenseAnticlockwise,
+    {"SquareGivenClockwiseStartsAtBottomRightAnticlockwise", ar::kRotationSense, kSquareClockwise, kSquareFromStart},
+    {"SquareGivenAnticlockwiseGivesTheSamePolygon", ar::kRotationSense, kSquareAnticlockwise, kSquareFromStart},
+    {"SquareAlreadyStartedIsKept", ar::kRotationSense, kSquareFromStart, kSquareFromStart},
+    {"PointsInsideAnEdgeAreDropped", ar::kRotationSense,
      {{120, 120}, {160, 120}, {200, 120}, {240, 120}, {240, 180}, {240, 240}, {120, 240}, {120, 120}},
      kSquareFromStart},
     // Each copy of a repeated corner has an equal neighbour on a line.
-    {"CornerGivenTwiceLosesBothCopies", kSenseAnticlockwise,
+    {"CornerGivenTwiceLosesBothCopies", ar::kRotationSense,
      {{120, 120}, {240, 120}, {240, 120}, {240, 240}, {120, 240}, {120, 120}},
      {{240, 240}, {120, 120}, {120, 240}, {240, 240}}},
-    {"TurnBackPointStays", kSenseAnticlockwise, {{120, 180}, {120, 60}, {120, 120}},
+    {"TurnBackPointStays", ar::kRotationSense, {{120, 180}, {120, 60}, {120, 120}},
      {{120, 180}, {120, 60}, {120, 120}}},
     // The closed chain's first point lies straight on the bottom edge: it
     // stays and becomes an ordinary vertex between two collinear edges.
-    {"FirstPointOfClosedChainStaysWhenStraight", kSenseAnticlockwise,
+    {"FirstPointOfClosedChainStaysWhenStraight", ar::kRotationSense,
      {{180, 240}, {120, 240}, {120, 120}, {240, 120}, {240, 240}, {180, 240}},
      {{240, 240}, {240, 120}, {120, 120}, {120, 240}, {180, 240}, {240, 240}}},
     // Of the two rightmost vertices the lower one starts the polygon.
-    {"LowerOfTwoRightmostVerticesStarts", kSenseAnticlockwise,
+    {"LowerOfTwoRightmostVerticesStarts", ar::kRotationSense,
      {{120, 120}, {240, 120}, {240, 180}, {360, 180}, {360, 300}, {120, 300}, {120, 120}},
      {{360, 300}, {360, 180}, {240, 180}, {240, 120}, {120, 120}, {120, 300}, {360, 300}}},
-    {"OpenChainEndingAtStartVertexIsReversed", kSenseAnticlockwise, {{120, 120}, {240, 120}, {240, 240}},
+    {"OpenChainEndingAtStartVertexIsReversed", ar::kRotationSense, {{120, 120}, {240, 120}, {240, 240}},
      {{240, 240}, {240, 120}, {120, 120}}},
-    {"OpenChainBeginningAtStartVertexKeepsItsOrder", kSenseAnticlockwise,
+    {"OpenChainBeginningAtStartVertexKeepsItsOrder", ar::kRotationSense,
      {{360, 300}, {360, 180}, {240, 180}, {240, 120}, {120, 120}},
      {{360, 300}, {360, 180}, {240, 180}, {240, 120}, {120, 120}}},
-    {"OpenChainTurningRightAtInnerStartVertexIsReversed", kSenseAnticlockwise,
+    {"OpenChainTurningRightAtInnerStartVertexIsReversed", ar::kRotationSense,
      {{120, 120}, {240, 120}, {240, 240}, {120, 240}}, {{120, 240}, {240, 240}, {240, 120}, {120, 120}}},
-    {"OpenChainTurningLeftAtInnerStartVertexIsKept", kSenseAnticlockwise,
+    {"OpenChainTurningLeftAtInnerStartVertexIsKept", ar::kRotationSense,
      {{120, 240}, {240, 240}, {240, 120}, {120, 120}}, {{120, 240}, {240, 240}, {240, 120}, {120, 120}}},
     // The clockwise program: the decision flips, steps 1 to 3 stay.
-    {"ClockwiseSquareGivenClockwiseIsKeptInItsSense", kSenseClockwise, kSquareClockwise, kSquareFromStartClockwise},
-    {"ClockwiseSquareGivenAnticlockwiseIsReversed", kSenseClockwise, kSquareAnticlockwise,
+    {"ClockwiseSquareGivenClockwiseIsKeptInItsSense", cr::kRotationSense, kSquareClockwise, kSquareFromStartClockwise},
+    {"ClockwiseSquareGivenAnticlockwiseIsReversed", cr::kRotationSense, kSquareAnticlockwise,
      kSquareFromStartClockwise},
-    {"ClockwiseOpenChainBeginningAtStartVertexIsReversed", kSenseClockwise,
+    {"ClockwiseOpenChainBeginningAtStartVertexIsReversed", cr::kRotationSense,
      {{360, 300}, {360, 180}, {240, 180}, {240, 120}, {120, 120}},
      {{120, 120}, {240, 120}, {240, 180}, {360, 180}, {360, 300}}},
-    {"ClockwiseOpenChainEndingAtStartVertexKeepsItsOrder", kSenseClockwise, {{120, 120}, {240, 120}, {240, 240}},
+    {"ClockwiseOpenChainEndingAtStartVertexKeepsItsOrder", cr::kRotationSense, {{120, 120}, {240, 120}, {240, 240}},
      {{120, 120}, {240, 120}, {240, 240}}},
-    {"ClockwiseOpenChainTurningRightAtInnerStartVertexIsKept", kSenseClockwise,
+    {"ClockwiseOpenChainTurningRightAtInnerStartVertexIsKept", cr::kRotationSense,
      {{120, 120}, {240, 120}, {240, 240}, {120, 240}}, {{120, 120}, {240, 120}, {240, 240}, {120, 240}}},
-    {"ClockwiseOpenChainTurningLeftAtInnerStartVertexIsReversed", kSenseClockwise,
+    {"ClockwiseOpenChainTurningLeftAtInnerStartVertexIsReversed", cr::kRotationSense,
      {{120, 240}, {240, 240}, {240, 120}, {120, 120}}, {{120, 120}, {240, 120}, {240, 240}, {120, 240}}},
-    {"ClockwiseTurnBackChainStartingAtItsStartVertexIsReversed", kSenseClockwise,
+    {"ClockwiseTurnBackChainStartingAtItsStartVertexIsReversed", cr::kRotationSense,
      {{120, 180}, {120, 60}, {120, 120}}, {{120, 120}, {120, 60}, {120, 180}}},
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "anticlockwise/SettingsAR.h"
+#include "clockwise/SettingsCR.h"
 #include "common/Geometry.h"
 #include "common/OffsetPolygon.h"
 #include "common/Tables.h"
@@ -67,7 +68,7 @@ TEST_P(OffsetCases, GivesTheOffsetPolygonAndItsInteriorCopy)
     static Tables t;
     Load(t, c.polygon);
     const int J = static_cast<int>(c.polygon.size()) - 1;
-    OffsetPolygon(t.VERTEX, t.Slope, t.VERTEX0, t.H, J, c.startOffset, false);
+    OffsetPolygon(t.VERTEX, t.Slope, t.VERTEX0, t.H, J, c.startOffset, cr::kOffsetDrawnAtOnce);
     EXPECT_EQ(List(t.VERTEX0, 0, J), c.offset);
     EXPECT_EQ(List(t.H, 1, J - 1), List(t.VERTEX0, 1, J - 1));
     // The ends of H are the circuit construction's to seed.
@@ -78,7 +79,7 @@ TEST_P(OffsetCases, GivesTheOffsetPolygonAndItsInteriorCopy)
 }
 
 const Case kCases[] = {
-    {"SquareShrinksByOneGridStep", -12, {{240, 240}, {240, 120}, {120, 120}, {120, 240}, {240, 240}},
+    {"SquareShrinksByOneGridStep", ar::kStartOffset, {{240, 240}, {240, 120}, {120, 120}, {120, 240}, {240, 240}},
      {{228, 228}, {228, 132}, {132, 132}, {132, 228}, {228, 228}}},
     {"ConcaveCornerLandsInside", -12,
      {{360, 300}, {360, 180}, {240, 180}, {240, 120}, {120, 120}, {120, 300}, {360, 300}},
@@ -87,39 +88,39 @@ const Case kCases[] = {
     {"ToothSidesSwapColumns", -12,
      {{360, 300}, {360, 120}, {252, 120}, {252, 60}, {240, 60}, {240, 120}, {120, 120}, {120, 300}, {360, 300}},
      {{348, 288}, {348, 132}, {240, 132}, {240, 72}, {252, 72}, {252, 132}, {132, 132}, {132, 288}, {348, 288}}},
-    {"OpenChainEndsLevelWithItsEnds", -12, {{360, 300}, {360, 180}, {240, 180}, {240, 120}, {120, 120}},
+    {"OpenChainEndsLevelWithItsEnds", ar::kStartOffset, {{360, 300}, {360, 180}, {240, 180}, {240, 120}, {120, 120}},
      {{348, 300}, {348, 192}, {228, 192}, {228, 132}, {120, 132}}},
     // A vertex straight between two collinear edges goes beside their line.
     {"StraightVertexGoesBesideItsLine", -12,
      {{240, 240}, {240, 120}, {120, 120}, {120, 240}, {180, 240}, {240, 240}},
      {{228, 228}, {228, 132}, {132, 132}, {132, 228}, {180, 228}, {228, 228}}},
     // Turn-back: beside the arriving edge; the ends follow it.
-    {"TurnBackPointGoesBesideItsArrivingEdge", -12, {{120, 180}, {120, 60}, {120, 120}},
+    {"TurnBackPointGoesBesideItsArrivingEdge", ar::kStartOffset, {{120, 180}, {120, 60}, {120, 120}},
      {{108, 180}, {108, 60}, {108, 120}}},
     // Repeated point: beside the leaving edge, the arriving one has no direction.
-    {"RepeatedPointGoesBesideItsLeavingEdge", -12, {{120, 120}, {120, 120}, {240, 120}},
+    {"RepeatedPointGoesBesideItsLeavingEdge", ar::kStartOffset, {{120, 120}, {120, 120}, {240, 120}},
      {{120, 120}, {120, 108}, {240, 108}}},
     // Oblique out-edge: beside the arriving edge; the oblique end stays put.
-    {"ObliqueOutEdgeGoesBesideTheArrivingEdge", -12, {{100, 100}, {200, 100}, {260, 160}},
+    {"ObliqueOutEdgeGoesBesideTheArrivingEdge", ar::kStartOffset, {{100, 100}, {200, 100}, {260, 160}},
      {{100, 88}, {200, 88}, {260, 160}}},
     // A right turn after an oblique edge: both neighbours differ in y, and
     // the test against the next point decides it.
-    {"NextPointDecidesACoordinateBothNeighboursChange", -12, {{0, 0}, {100, 50}, {100, 200}},
+    {"NextPointDecidesACoordinateBothNeighboursChange", ar::kStartOffset, {{0, 0}, {100, 50}, {100, 200}},
      {{0, 0}, {112, 38}, {112, 200}}},
-    {"VertexBetweenObliqueEdgesStaysPut", -12, {{0, 0}, {50, 50}, {100, 0}}, {{0, 0}, {50, 50}, {100, 0}}},
+    {"VertexBetweenObliqueEdgesStaysPut", ar::kStartOffset, {{0, 0}, {50, 50}, {100, 0}}, {{0, 0}, {50, 50}, {100, 0}}},
     // A single edge: both ends go beside it.
-    {"SingleVerticalEdgeGoesBesideIt", -12, {{200, 300}, {200, 100}}, {{188, 300}, {188, 100}}},
-    {"SingleDownwardEdgeGoesBesideIt", -12, {{200, 100}, {200, 300}}, {{212, 100}, {212, 300}}},
-    {"SingleHorizontalEdgeGoesBesideIt", -12, {{100, 50}, {300, 50}}, {{100, 38}, {300, 38}}},
-    {"SingleObliqueEdgeStaysPut", -12, {{0, 0}, {40, 30}}, {{0, 0}, {40, 30}}},
-    {"EdgeOfZeroLengthIsAClosedPolygon", -12, {{60, 60}, {60, 60}}, {{48, 48}, {48, 48}}},
+    {"SingleVerticalEdgeGoesBesideIt", ar::kStartOffset, {{200, 300}, {200, 100}}, {{188, 300}, {188, 100}}},
+    {"SingleDownwardEdgeGoesBesideIt", ar::kStartOffset, {{200, 100}, {200, 300}}, {{212, 100}, {212, 300}}},
+    {"SingleHorizontalEdgeGoesBesideIt", ar::kStartOffset, {{100, 50}, {300, 50}}, {{100, 38}, {300, 38}}},
+    {"SingleObliqueEdgeStaysPut", ar::kStartOffset, {{0, 0}, {40, 30}}, {{0, 0}, {40, 30}}},
+    {"EdgeOfZeroLengthIsAClosedPolygon", ar::kStartOffset, {{60, 60}, {60, 60}}, {{48, 48}, {48, 48}}},
     // The clockwise polygon: the start vertex moves outward.
-    {"ClockwiseSquareGrowsByOneGridStep", 12, {{240, 240}, {120, 240}, {120, 120}, {240, 120}, {240, 240}},
+    {"ClockwiseSquareGrowsByOneGridStep", cr::kStartOffset, {{240, 240}, {120, 240}, {120, 120}, {240, 120}, {240, 240}},
      {{252, 252}, {108, 252}, {108, 108}, {252, 108}, {252, 252}}},
-    {"ClockwiseNotchSidesSwapColumns", 12,
+    {"ClockwiseNotchSidesSwapColumns", cr::kStartOffset,
      {{360, 300}, {120, 300}, {120, 120}, {240, 120}, {240, 180}, {252, 180}, {252, 120}, {360, 120}, {360, 300}},
      {{372, 312}, {108, 312}, {108, 108}, {252, 108}, {252, 168}, {240, 168}, {240, 108}, {372, 108}, {372, 312}}},
-    {"ClockwiseOpenChainLiesOutside", 12, {{120, 120}, {240, 120}, {240, 180}, {360, 180}, {360, 300}},
+    {"ClockwiseOpenChainLiesOutside", cr::kStartOffset, {{120, 120}, {240, 120}, {240, 180}, {360, 180}, {360, 300}},
      {{120, 108}, {252, 108}, {252, 168}, {372, 168}, {372, 300}}},
 };
 
@@ -173,7 +174,7 @@ TEST_F(Offset, SinglePointMovesDiagonallyAndNothingIsDrawn)
     EXPECT_EQ(List(t.H, 0, 1), (Points{{kUntouched, kUntouched}, {kUntouched, kUntouched}}));
     EXPECT_TRUE(kit::Calls().empty());
 
-    OffsetPolygon(t.VERTEX, t.Slope, t.VERTEX0, t.H, 0, 12, false);
+    OffsetPolygon(t.VERTEX, t.Slope, t.VERTEX0, t.H, 0, cr::kStartOffset, cr::kOffsetDrawnAtOnce);
     EXPECT_EQ(List(t.VERTEX0, 0, 0), (Points{{312, 212}}));
     EXPECT_TRUE(kit::Calls().empty());
 }
@@ -182,7 +183,7 @@ TEST_F(Offset, ClockwiseDrawsNothing)
 {
     Load(t, {{240, 240}, {120, 240}, {120, 120}, {240, 120}, {240, 240}});
     const int before = kit::CurrentColor();
-    OffsetPolygon(t.VERTEX, t.Slope, t.VERTEX0, t.H, 4, 12, false);
+    OffsetPolygon(t.VERTEX, t.Slope, t.VERTEX0, t.H, 4, cr::kStartOffset, cr::kOffsetDrawnAtOnce);
     EXPECT_TRUE(kit::Calls().empty());
     EXPECT_EQ(kit::CurrentColor(), before);
     EXPECT_EQ(kit::CountPixels(LIGHTCYAN), 0);
@@ -192,7 +193,7 @@ TEST_F(Offset, FullTablesStayInBoundsAndEveryEntryIsWritten)
 {
     // A staircase of 700 corners, as an open chain.
     Load(t, pointlist::Staircase(kTableSize));
-    OffsetPolygon(t.VERTEX, t.Slope, t.VERTEX0, t.H, kLastEntry, -12, true);
+    OffsetPolygon(t.VERTEX, t.Slope, t.VERTEX0, t.H, kLastEntry, ar::kStartOffset, ar::kOffsetDrawnAtOnce);
     for (int k = 0; k <= kLastEntry; ++k)
         EXPECT_NE(t.VERTEX0[k][0], kUntouched) << k;
     EXPECT_EQ(kit::CallsNamed("lineto").size(), static_cast<size_t>(kLastEntry));
@@ -202,7 +203,7 @@ TEST_F(Offset, IndexOutsideTheTablesIsCutAndReported)
 {
     Load(t, {{300, 200}});
     testing::internal::CaptureStderr();
-    OffsetPolygon(t.VERTEX, t.Slope, t.VERTEX0, t.H, -4, -12, true);
+    OffsetPolygon(t.VERTEX, t.Slope, t.VERTEX0, t.H, -4, ar::kStartOffset, ar::kOffsetDrawnAtOnce);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("-4"), std::string::npos);
     EXPECT_EQ(List(t.VERTEX0, 0, 0), (Points{{288, 188}}));
     EXPECT_TRUE(kit::Calls().empty());
