@@ -1,0 +1,46 @@
+#!/bin/bash
+# The renderer's program switch: --help names -p, an unknown program is a bad
+# argument, and -p cr -t writes the tables through the clockwise program's own
+# dump writer (its DataPellorin.txt in WORKDIR, copied to FILE), here for the
+# square with its worked tables.
+#   render_test.sh DEMO_RENDER
+set -u
+RENDER=$(realpath "$1")
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+"$RENDER" --help >"$WORK/help.txt" || fail "--help: exit code $?"
+grep -q -- '-p ar|cr' "$WORK/help.txt" || fail "--help does not name -p ar|cr"
+grep -q 'DemoTavrin-CR' "$WORK/help.txt" || fail "--help does not name DemoTavrin-CR"
+
+"$RENDER" -p xy "$WORK" "$WORK/x.png" 2>"$WORK/err.txt"
+[ $? -eq 2 ] || fail "an unknown program is not a bad argument"
+grep -q 'unknown program xy' "$WORK/err.txt" || fail "no message for an unknown program: $(cat "$WORK/err.txt")"
+
+mkdir "$WORK/square"
+cp "$ROOT/examples/square/DataPellorin-CR.txt" "$WORK/square/"
+"$RENDER" -p cr -k c -t "$WORK/tables.txt" "$WORK/square" "$WORK/square.png" >/dev/null ||
+  fail "-p cr -t: exit code $?"
+[ -s "$WORK/square.png" ] || fail "no picture"
+cmp -s "$WORK/tables.txt" "$WORK/square/DataPellorin.txt" || fail "FILE is not the writer's DataPellorin.txt"
+# The polygon as read, the clockwise polygon, the outer offset polygon held
+# reversed, the circuit and its tags.
+printf '%s\n' \
+  "4" "120 , 120 , 240 , 120 , 240 , 240 , 120 , 240 , 120 , 120 , " "" \
+  "4" "240 , 240 , 120 , 240 , 120 , 120 , 240 , 120 , 240 , 240 , " "" \
+  "4" "252 , 252 , 252 , 108 , 108 , 108 , 108 , 252 , 252 , 252 , " "" \
+  "4" "240 , 240 , 240 , 120 , 120 , 120 , 120 , 240 , 240 , 240 , " "" \
+  "4" >"$WORK/expected.txt"
+printf 'b , b , b , b , b , ' >>"$WORK/expected.txt"
+cmp -s "$WORK/tables.txt" "$WORK/expected.txt" ||
+  fail "tables differ: $(diff "$WORK/expected.txt" "$WORK/tables.txt")"
+
+# The anticlockwise program's tables need no file of its own.
+cp "$ROOT/examples/square/DataPellorin-AR.txt" "$WORK/square/"
+rm -f "$WORK/square/DataPellorin.txt"
+"$RENDER" -k c -t "$WORK/tables-ar.txt" "$WORK/square" "$WORK/square-ar.png" >/dev/null || fail "-t: exit code $?"
+[ ! -e "$WORK/square/DataPellorin.txt" ] || fail "the anticlockwise run wrote the clockwise dump"
+head -1 "$WORK/tables-ar.txt" | grep -qx 4 || fail "anticlockwise tables: $(head -3 "$WORK/tables-ar.txt")"
+echo "renderer test passed"

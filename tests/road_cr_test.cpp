@@ -1,0 +1,441 @@
+// The road of one clockwise run: window, banner, sound, reading, the
+// empty-input road, the final tables of worked polygons, the display
+// settings of this program, and the bundled example through every mode.
+#include "support/DrawRecord.h"
+#include "support/RoadRunner.h"
+#include "support/RoadWorkDir.h"
+
+#include "anticlockwise/CircuitCompletion.h"
+#include "clockwise/CircuitCompletionCR.h"
+#include "clockwise/InitScreen.h"
+#include "clockwise/SettingsCR.h"
+#include "common/CircuitBuild.h"
+#include "common/Normalisation.h"
+#include "common/OffsetPolygon.h"
+#include "common/ResultDisplay.h"
+#include "common/RunTables.h"
+#include "kit/bgikit.h"
+#include "kit/headless.h"
+#include "tools/CanvasReplay.h"
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using road::Point;
+
+const std::vector<Point> kSquare = {{120, 120}, {240, 120}, {240, 240}, {120, 240}, {120, 120}};
+
+std::string Example(const char* relative)
+{
+    const std::filesystem::path file =
+        std::filesystem::path(__FILE__).parent_path().parent_path() / "examples" / relative;
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+int Find(const std::vector<kit::Call>& calls, const std::string& op, size_t from = 0)
+{
+    for (size_t n = from; n < calls.size(); ++n)
+        if (calls[n].op == op)
+            return static_cast<int>(n);
+    return -1;
+}
+
+int Lines(const std::string& s)
+{
+    int n = 0;
+    for (char c : s)
+        n += c == '\n';
+    return n;
+}
+
+// The calls the program's own banner routine makes, recorded on a fresh kit.
+std::vector<kit::Call> OwnBannerCalls()
+{
+    kit::HeadlessReset();
+    initwindow(1900, 1000, "Windows BGI", 0, 0, false, true);
+    kit::ClearCalls();
+    cr::InitScreen();
+    return kit::Calls();
+}
+
+// Window, then the banner exactly as cr::InitScreen draws it, then the sound
+// ".\Ostravel.wav" at 9000 ms, played once and asynchronously.
+void ExpectWindowBannerSound(const std::vector<kit::Call>& calls, const std::vector<kit::Call>& banner)
+{
+    ASSERT_EQ(banner.size(), 22u);
+    ASSERT_GE(calls.size(), 24u);
+    EXPECT_EQ(calls[0].op, "initwindow");
+    EXPECT_EQ(calls[0].args, (std::vector<long>{1900, 1000, 0, 0, 0, 1}));
+    EXPECT_EQ(calls[0].text, "Windows BGI");
+    for (size_t n = 0; n < banner.size(); ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(calls[n + 1].op, banner[n].op);
+        EXPECT_EQ(calls[n + 1].args, banner[n].args);
+        EXPECT_EQ(calls[n + 1].text, banner[n].text);
+        EXPECT_EQ(calls[n + 1].time, banner[n].time);
+    }
+    EXPECT_EQ(calls[1].args, std::vector<long>{LIGHTBLUE}) << "the clockwise banner starts in LIGHTBLUE";
+    const kit::Call& sound = calls[23];
+    EXPECT_EQ(sound.op, "PlaySoundA");
+    EXPECT_EQ(sound.text, ".\\Ostravel.wav");
+    EXPECT_EQ(sound.args, std::vector<long>{0x20001});
+    EXPECT_EQ(sound.time, 9000) << "after the banner's 8000 ms and its 1000 ms of black";
+}
+
+void ExpectStopAtTheEnd(const road::RoadResult& r)
+{
+    EXPECT_EQ(r.exitCode, 0);
+    const auto& calls = kit::Calls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back().op, "PlaySoundA");
+    EXPECT_EQ(calls.back().text, "") << "a null name stops the sound";
+    EXPECT_EQ(kit::CallsNamed("PlaySoundA").size(), 2u);
+    EXPECT_EQ(kit::CallsNamed("initwindow").size(), 1u);
+}
+
+class RoadCR : public road::WorkDirTest {
+protected:
+    road::RoadResult Run(const std::optional<std::string>& text, const std::string& keys)
+    {
+        banner_ = OwnBannerCalls();
+        return road::RunRoad(road::kCR, text, keys, dir_);
+    }
+    std::vector<kit::Call> banner_;
+};
+
+TEST_F(RoadCR, SquareRunsFromWindowToTheStopOfTheSound)
+{
+    const road::RoadResult r = Run(road::PolygonFileText(kSquare), "x");
+    ExpectWindowBannerSound(kit::Calls(), banner_);
+    ExpectStopAtTheEnd(r);
+    EXPECT_EQ(r.out, "\n");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(kit::Now(), 9000 + 120 * 3 + 120 * 4 + 4 * 600 + 2000) << "banner, drawing, blink and pause";
+}
+
+// The square's tables at the end of the road: the polygon in the clockwise
+// order it was given (never reversed), the offset polygon 12 pixels outside
+// and held reversed, and the circuit: the polygon itself, run backwards.
+TEST_F(RoadCR, SquareEndsWithItsClockwiseTables)
+{
+    struct Case {
+        const char* what;
+        std::vector<Point> input;
+    } cases[] = {
+        {"given clockwise", kSquare},
+        {"given anticlockwise", {{120, 120}, {120, 240}, {240, 240}, {240, 120}, {120, 120}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const road::RoadResult r = Run(road::PolygonFileText(c.input), "x");
+        ExpectStopAtTheEnd(r);
+        const road::RoadTables& t = r.tables;
+        ASSERT_EQ(t.J, 4);
+        EXPECT_EQ(road::RoadTables::Points(t.VERTEX, 4),
+                  (std::vector<Point>{{240, 240}, {120, 240}, {120, 120}, {240, 120}, {240, 240}}));
+        EXPECT_EQ(road::RoadTables::Points(t.VERTEX0, 4),
+                  (std::vector<Point>{{252, 252}, {252, 108}, {108, 108}, {108, 252}, {252, 252}}));
+        ASSERT_EQ(t.W, 4);
+        EXPECT_EQ(road::RoadTables::Points(t.U, 4),
+                  (std::vector<Point>{{240, 240}, {240, 120}, {120, 120}, {120, 240}, {240, 240}}));
+        EXPECT_EQ(std::string(t.E.data(), 5), "bbbbb");
+    }
+}
+
+// The offset polygon is first drawn by the result display: the only LIGHTCYAN
+// lines before the circuit blinks are the four sides of the outline redraw.
+TEST_F(RoadCR, OffsetPolygonFirstShowsInTheOutlineRedraw)
+{
+    Run(road::PolygonFileText(kSquare), "x");
+    const auto& calls = kit::Calls();
+    int blinkAt = -1;
+    for (size_t n = 24; n < calls.size() && blinkAt < 0; ++n)
+        if (calls[n].op == "delay" && calls[n].args[0] == 600)
+            blinkAt = static_cast<int>(n);
+    ASSERT_GT(blinkAt, 0);
+    std::vector<draw::Stroke> cyan;
+    for (const draw::Stroke& s : draw::Strokes(24, blinkAt))
+        if (s.color == LIGHTCYAN && (s.x0 != s.x1 || s.y0 != s.y1))
+            cyan.push_back(s);
+    ASSERT_EQ(cyan.size(), 4u);
+    // The offset polygon as the road holds it then, reversed.
+    EXPECT_EQ(cyan[0].x0, 252);
+    EXPECT_EQ(cyan[0].y0, 252);
+    EXPECT_EQ(cyan[0].x1, 252);
+    EXPECT_EQ(cyan[0].y1, 108);
+}
+
+// Mosaic mode and its erase in this program: a tile along every edge (J
+// tiles), fill points inside each; leaving Mosaic mode erases the thick
+// circuit with the pen as it stands (no setlinestyle first) and each tile
+// with a 2-pixel BLACK outline.
+TEST_F(RoadCR, MosaicHasATileAlongEveryEdgeAndItsEraseDrawsTwoPixelOutlines)
+{
+    const road::RoadResult r = Run(road::PolygonFileText(kSquare), "mx");
+    ExpectStopAtTheEnd(r);
+    const auto& calls = kit::Calls();
+    const int readM = Find(calls, "getch");
+    ASSERT_GT(readM, 0);
+    const int readX = Find(calls, "getch", readM + 1);
+    ASSERT_GT(readX, readM);
+
+    std::vector<std::vector<long>> fills;
+    for (int n = readM; n < readX; ++n)
+        if (calls[n].op == "floodfill")
+            fills.push_back(calls[n].args);
+    EXPECT_EQ(fills, (std::vector<std::vector<long>>{
+                         {239, 241, LIGHTMAGENTA}, {119, 239, LIGHTMAGENTA}, {121, 119, LIGHTMAGENTA},
+                         {241, 121, LIGHTMAGENTA}}))
+        << "four tiles; the fourth, along the last edge, is the one the anticlockwise program leaves out";
+
+    // The erase after 'x': the circuit in BLACK with the pen Mosaic mode left.
+    ASSERT_LT(static_cast<size_t>(readX + 1), calls.size());
+    EXPECT_EQ(calls[readX + 1].op, "setcolor");
+    EXPECT_EQ(calls[readX + 1].args, std::vector<long>{BLACK});
+    int width = 1, color = WHITE, blackTiles = 0, thinOutlines = 0, blackFills = 0;
+    for (int n = 0; n < readX; ++n)  // the pen as Mosaic mode left it
+        if (calls[n].op == "setlinestyle")
+            width = static_cast<int>(calls[n].args[2]);
+    EXPECT_EQ(width, 2);
+    bool circuitErased = false;
+    for (size_t n = readX + 1; n < calls.size(); ++n) {
+        const kit::Call& c = calls[n];
+        if (c.op == "setlinestyle")
+            width = static_cast<int>(c.args[2]);
+        else if (c.op == "setcolor")
+            color = static_cast<int>(c.args[0]);
+        else if (c.op == "rectangle" && color == BLACK) {
+            ++blackTiles;
+            EXPECT_EQ(width, 2) << "BLACK tile outline " << blackTiles;
+        } else if (c.op == "rectangle" && color == LIGHTMAGENTA) {
+            ++thinOutlines;
+            EXPECT_EQ(width, 1);
+        } else if (c.op == "floodfill")
+            ++blackFills;
+        if (c.op == "lineto" && !circuitErased && blackTiles == 0) {
+            EXPECT_EQ(width, 2) << "the thick circuit is erased with the 2-pixel pen";
+            circuitErased = true;
+        }
+    }
+    EXPECT_TRUE(circuitErased);
+    EXPECT_EQ(blackTiles, 4);
+    EXPECT_EQ(thinOutlines, 4);
+    EXPECT_EQ(blackFills, 4);
+    EXPECT_EQ(draw::CountIn(WHITE, 108, 108, 252, 252), kit::CountPixels(WHITE)) << "nothing outside the ring";
+    EXPECT_EQ(kit::CountPixels(LIGHTGRAY), 0) << "every tile erased";
+}
+
+// The road's final circuit is the completion's, point for point: there is no
+// fixed edit of points 68 to 70, also for a circuit of more than 70 points.
+TEST_F(RoadCR, NoFixedEditOfTheLongCircuit)
+{
+    const std::string comb = Example("DataPellorin-AR.txt");  // 105 points, 25 slots
+    ASSERT_FALSE(comb.empty());
+    const road::RoadResult r = Run(comb, "x");
+    ExpectStopAtTheEnd(r);
+    EXPECT_EQ(r.err, "");
+    ASSERT_GE(r.tables.W, 70);
+
+    // The same phases on the same polygon, every edge of which is accepted.
+    auto t = std::make_unique<RunTables>();
+    std::istringstream in(comb);
+    in >> t->J;
+    std::string comma;
+    for (int k = 0; k <= t->J; ++k) {
+        in >> t->WERTEX[k][0] >> comma >> t->WERTEX[k][1];
+        if (k < t->J)
+            in >> comma;
+    }
+    kit::HeadlessReset();
+    NormalisePolygon(t->VERTEX, t->WERTEX, t->XYmin, t->XYmax, t->Slope, t->J, kChainCollected, cr::kRotationSense);
+    OffsetPolygon(t->VERTEX, t->Slope, t->VERTEX0, t->H, t->J, cr::kStartOffset, cr::kOffsetDrawnAtOnce);
+    BuildRawCircuit(t->VERTEX, t->VERTEX0, t->H, t->Z, t->C, t->I, t->J, t->W, cr::kCircuitSeed);
+    cr::RepairAndCompleteCircuit(t->VERTEX, t->VERTEX0, t->H, t->Z, t->C, t->I, t->U, t->E, t->K, t->J, t->W, t->WW);
+
+    ASSERT_EQ(r.tables.W, t->W);
+    std::vector<Point> expected;
+    for (int k = 0; k <= t->W; ++k)
+        expected.push_back({t->U[k][0], t->U[k][1]});
+    EXPECT_EQ(road::RoadTables::Points(r.tables.U, r.tables.W), expected);
+
+    // The anticlockwise program's edit would have moved these points.
+    int W = t->W;
+    ar::ApplyFixedEdit(t->U, t->E, W);
+    EXPECT_EQ(W, t->W - 1);
+}
+
+// No polygon: the console line, the empty-input message twice with the help
+// line between, no key read; a bad file gets the anticlockwise program's
+// handling and messages, with this program's file name.
+TEST_F(RoadCR, EmptyInputEndsWithoutReadingAKeyAndNamesTheFile)
+{
+    struct Case {
+        const char* what;
+        std::optional<std::string> text;
+        int J_ORIG;
+        int errLines;
+    } cases[] = {
+        {"missing file", std::nullopt, 0, 1},
+        {"first token not a number", std::string("none , 120 , 120"), 0, 1},
+        {"empty file", std::string(""), 0, 1},
+        {"count 0", std::string("0\n120 , 120\n"), 0, 0},
+        {"negative count", std::string("-4\n120 , 120 , 240 , 120\n"), -4, 0},
+        {"first point unreadable", std::string("4 x , y"), -1, 1},
+        {"every edge oblique", std::string("4 100 , 100 , 200 , 200 , 300 , 100 , 200 , 0 , 100 , 100"), 4, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const road::RoadResult r = Run(c.text, "bpmc");
+        ExpectWindowBannerSound(kit::Calls(), banner_);
+        ExpectStopAtTheEnd(r);
+        EXPECT_EQ(r.tables.J, 0);
+        EXPECT_EQ(r.tables.J_ORIG, c.J_ORIG);
+        EXPECT_EQ(r.out, "\n");
+        EXPECT_EQ(Lines(r.err), c.errLines) << r.err;
+        EXPECT_TRUE(kit::CallsNamed("getch").empty());
+        EXPECT_EQ(kit::KeysLeft(), 4);
+        int messages = 0, helpLines = 0;
+        for (const kit::Call& call : kit::Calls()) {
+            messages += call.op == "outtextxy" && call.text == kEmptyInputMessage;
+            helpLines += call.op == "outtextxy" && call.text == kHelpLine;
+        }
+        EXPECT_EQ(messages, 10) << "the message blinks twice, three showings and two erasings each";
+        EXPECT_EQ(helpLines, 1);
+
+        // The same file read by the anticlockwise program: the same messages.
+        const std::string crErr = r.err;
+        const road::RoadResult a = road::RunRoad(road::kAR, c.text, "bpmc", dir_);
+        std::remove((dir_ + "/DataPellorin-AR.txt").c_str());
+        std::string expected = a.err;
+        for (size_t at = expected.find("DataPellorin-AR.txt"); at != std::string::npos;
+             at = expected.find("DataPellorin-AR.txt", at))
+            expected.replace(at, 19, "DataPellorin-CR.txt");
+        EXPECT_EQ(crErr, expected);
+        if (c.errLines)
+            EXPECT_EQ(crErr.rfind("DataPellorin-CR.txt: ", 0), 0u) << "the message names the file";
+    }
+}
+
+// The polygon file is a FIFO here, so that the moment the road opens it can
+// be seen from another thread.
+TEST_F(RoadCR, SoundStartsAfterTheBannerAndBeforeTheFileIsOpened)
+{
+    banner_ = OwnBannerCalls();
+    const std::string fifo = dir_ + "/DataPellorin-CR.txt";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+
+    std::atomic<long> callsAtOpen{-1}, lastOpAtOpenIsSound{-1};
+    std::thread writer([&] {
+        int fd = -1;
+        for (int n = 0; n < 1000 && fd < 0; ++n) {  // give up after 10 s rather than hang
+            fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd < 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (fd < 0)
+            return;
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        const auto& calls = kit::Calls();  // the road is blocked reading: nothing changes the record
+        callsAtOpen = static_cast<long>(calls.size());
+        lastOpAtOpenIsSound = !calls.empty() && calls.back().op == "PlaySoundA" && !calls.back().text.empty();
+        const std::string text = road::PolygonFileText(kSquare);
+        (void)!write(fd, text.data(), text.size());
+        close(fd);
+    });
+    const road::RoadResult r = road::RunRoadAsIs(road::kCR, {'x'}, dir_);
+    writer.join();
+    std::remove(fifo.c_str());
+
+    ExpectWindowBannerSound(kit::Calls(), banner_);
+    EXPECT_EQ(callsAtOpen, 24) << "window, the banner's 22 calls and the sound, nothing else";
+    EXPECT_EQ(lastOpAtOpenIsSound, 1);
+    EXPECT_EQ(r.tables.J_ORIG, 4);
+    EXPECT_EQ(r.err, "");
+    ExpectStopAtTheEnd(r);
+}
+
+// The program writes no file: its dump writer is called by no step.
+TEST_F(RoadCR, RunLeavesOnlyThePolygonFile)
+{
+    Run(Example("DataPellorin-CR.txt"), "bpmcx");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"DataPellorin-CR.txt"});
+}
+
+// The bundled example from end to end on the headless kit: "bpmc" and then
+// Escape, every key read, the picture after each mode key as the loop waited
+// for the next.
+TEST_F(RoadCR, BundledExampleThroughEveryModeEndsWithExitCodeZero)
+{
+    const std::string polygon = Example("DataPellorin-CR.txt");
+    ASSERT_FALSE(polygon.empty()) << "examples/DataPellorin-CR.txt is missing";
+    banner_ = OwnBannerCalls();
+    const road::RoadResult r = road::RunRoad(road::kCR, polygon, std::vector<int>{'b', 'p', 'm', 'c', 27}, dir_);
+    ExpectWindowBannerSound(kit::Calls(), banner_);
+    ExpectStopAtTheEnd(r);
+    EXPECT_EQ(r.out, "\n");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.tables.J, r.tables.J_ORIG) << "every edge of the example is accepted";
+    EXPECT_LT(kit::Now(), 30000) << "a short run: banner, drawing, blink and pause";
+    EXPECT_EQ(road::RoadTables::Points(r.tables.VERTEX, 0), (std::vector<Point>{{1260, 660}}))
+        << "started at the vertex of largest x, largest y";
+
+    std::vector<long> keys;
+    for (const kit::Call& c : kit::CallsNamed("getch"))
+        keys.push_back(c.args[0]);
+    EXPECT_EQ(keys, (std::vector<long>{'b', 'p', 'm', 'c', 27}));
+    EXPECT_EQ(kit::ReadsPastScript(), 0);
+    const std::vector<unsigned char> finalCanvas = draw::Canvas();
+
+    const std::vector<kit::Call> record = kit::Calls();
+    struct Seen {
+        long white, lightGray, lightCyan, lightMagenta, circuit;
+        int lastEdgeTile;  // pixel in the band beside the last edge, (1260, 444) -> (1260, 660)
+    };
+    std::vector<Seen> after;
+    for (int read = 2; read <= 5; read++) {
+        replay::ReplayCalls(record, replay::IndexOfRead(record, read));
+        after.push_back({kit::CountPixels(WHITE), kit::CountPixels(LIGHTGRAY), kit::CountPixels(LIGHTCYAN),
+                         kit::CountPixels(LIGHTMAGENTA), kit::CountPixels(LIGHTBLUE) + kit::CountPixels(LIGHTRED),
+                         kit::Pixel(1266, 550)});
+    }
+    const Seen& border = after[0];
+    const Seen& pins = after[1];
+    const Seen& mosaic = after[2];
+    const Seen& circuit = after[3];
+    EXPECT_GT(border.lightCyan, circuit.lightCyan) << "the offset polygon outside";
+    EXPECT_GT(border.white, circuit.white);
+    EXPECT_GT(pins.lightMagenta, 0) << "crosses on border points";
+    EXPECT_GT(pins.lightCyan, circuit.lightCyan) << "crosses on offset points";
+    EXPECT_GT(mosaic.lightGray, 0);
+    EXPECT_GT(mosaic.white, border.white) << "tiles filled WHITE";
+    EXPECT_EQ(mosaic.lastEdgeTile, WHITE) << "a tile along the last edge too";
+    EXPECT_EQ(border.lastEdgeTile, BLACK);
+    EXPECT_EQ(circuit.lightGray, 0) << "the tiles are erased again";
+    EXPECT_EQ(circuit.lightMagenta, 0);
+    EXPECT_GT(circuit.circuit, 0);
+    EXPECT_TRUE(finalCanvas == draw::Canvas()) << "Escape gives Circuit mode once more";
+}
+
+}  // namespace
