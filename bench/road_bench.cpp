@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "anticlockwise/RoadAR.h"
+#include "common/RunTables.h"
 #include "kit/headless.h"
 #include "tests/support/BigPolygons.h"
 
@@ -23,16 +24,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
-
-struct Tables {
-    short VERTEX[700][2], WERTEX[700][2], XYmin[700][2], XYmax[700][2];
-    double Slope[700];
-    int IndSharedEdge[700];
-    short VERTEX0[700][2], H[700][2], Z[700][2], U[700][2];
-    char C[700], E[700];
-    int I[700], K[700];
-    int J, J_ORIG, W, WW;
-};
 
 bool WritePolygon(const std::string& path, const std::vector<bigpoly::Pt>& pts) {
     FILE* f = std::fopen(path.c_str(), "w");
@@ -72,7 +63,7 @@ struct Run {
 };
 
 // One road in the working directory with the given keys and record limit.
-Run RoadOnce(Tables& t, const char* keys, std::size_t recordLimit) {
+Run RoadOnce(RunTables& t, const char* keys, std::size_t recordLimit) {
     std::memset(&t, 0, sizeof t);
     kit::HeadlessReset();
     kit::SetKeyScript(keys);
@@ -81,8 +72,7 @@ Run RoadOnce(Tables& t, const char* keys, std::size_t recordLimit) {
     {
         Quiet quiet;
         t0 = Clock::now();
-        ar::RunDemoTavrinAR(t.VERTEX, t.WERTEX, t.XYmin, t.XYmax, t.Slope, t.IndSharedEdge, t.VERTEX0, t.H, t.Z, t.C,
-                            t.I, t.U, t.E, t.K, t.J, t.J_ORIG, t.W, t.WW);
+        RunRoadOn(ar::RunDemoTavrinAR, t);
         t1 = Clock::now();
     }
     return {Ms(t0, t1), kit::CallCount(), kit::Now(), t.J, t.W};
@@ -114,7 +104,7 @@ int main() {
         std::fprintf(stderr, "road_bench: cannot prepare %s\n", dir.c_str());
         return 1;
     }
-    static Tables t;
+    static RunTables t;
 
     std::vector<double> bare, recorded, pngMs;
     Run last{};

@@ -5,12 +5,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "anticlockwise/RoadAR.h"
+#include "common/RunTables.h"
 #include "kit/bgikit.h"
 #include "kit/headless.h"
 #include "tests/support/DrawRecord.h"
@@ -105,18 +107,13 @@ TEST(EndToEndAR, CopyAtAKeyReadIsThePictureOfThatMoment)
     ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
     for (int read : {2, 4}) {
         SCOPED_TRACE(read);
-        static short VERTEX[700][2], WERTEX[700][2], XYmin[700][2], XYmax[700][2], VERTEX0[700][2], H[700][2],
-            Z[700][2], U[700][2];
-        static double Slope[700];
-        static int Ind[700], I[700], K[700];
-        static char C[700], E[700];
-        int J = 0, J_ORIG = 0, W = 0, WW = 0;
+        auto tables = std::make_unique<RunTables>();
         kit::HeadlessReset();
         kit::SetKeyScript(keys);
         kit::SetRecordLimit(0);
         kit::SnapshotAtRead(read);
         ASSERT_EQ(chdir(dir.c_str()), 0);
-        ar::RunDemoTavrinAR(VERTEX, WERTEX, XYmin, XYmax, Slope, Ind, VERTEX0, H, Z, C, I, U, E, K, J, J_ORIG, W, WW);
+        RunRoadOn(ar::RunDemoTavrinAR, *tables);
         ASSERT_EQ(chdir(cwd), 0);
         ASSERT_TRUE(kit::SnapshotTaken());
         std::vector<unsigned char> copy;

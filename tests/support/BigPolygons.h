@@ -19,14 +19,14 @@ using Pt = std::pair<int, int>;
 inline std::vector<Pt> Comb700()
 {
     constexpr int kLeft = 36, kTop = 60, kRight = 1860, kBottom = 936;
-    constexpr int kWidth = 12, kDepth = 24, kPitch = 24;
+    constexpr int kWidth = 12, kDepth = 24, kGap = 12;
     std::vector<Pt> pts = {{kRight, kTop}};
-    // Teeth along one side: `n` of them, starting 24 from the corner, each
+    // Teeth along one side: `n` of them, the first 12 from the corner, each
     // four points; (dx, dy) the walking direction, (ox, oy) outward.
     auto teeth = [&](int n, int dx, int dy, int ox, int oy) {
         Pt p = pts.back();
         for (int k = 0; k < n; ++k) {
-            p = {p.first + dx * kPitch, p.second + dy * kPitch};
+            p = {p.first + dx * kGap, p.second + dy * kGap};
             pts.push_back(p);
             pts.push_back({p.first + ox * kDepth, p.second + oy * kDepth});
             pts.push_back({p.first + ox * kDepth + dx * kWidth, p.second + oy * kDepth + dy * kWidth});
