@@ -1,8 +1,8 @@
-#include "CircuitLists.h"
+#include "anticlockwise/CircuitLists.h"
 
-#include "../common/ListRoutines.h"
+#include "common/ListRoutines.h"
 #include "common/TableIndex.h"
-#include "../common/Tables.h"
+#include "common/Tables.h"
 
 namespace ar {
 

@@ -7,7 +7,7 @@ namespace ar {
 // the polygon file's grammar (at most the 700 points of the table); the other
 // tables are not used. Returns 0, also when the file cannot be opened (then
 // nothing is written).
-int WritePolToFile(const short VERTEX_ORIG[][2], const short VERTEX[][2], const short VERTEX0[][2],
-                   const short U[][2], const char E[], int J_ORIG, int I, int J, int K);
+int WritePolToFile(const short VERTEX_ORIG[][2], const short VERTEX[][2], const short VERTEX0[][2], const short U[][2],
+                   const char E[], int J_ORIG, int I, int J, int K);
 
 }  // namespace ar

@@ -29,11 +29,11 @@ constexpr const char* kDateline = " Linz, December 2026 \n";
 
 // Edge checks: blink times (ms) and the input polyline each redraws afterwards.
 constexpr EdgeCheckTimes kCrossedTimes = {.ShowTime = 1000, .LastShowTime = 3000, .EraseTime = 600, .RedrawBack = 50};
-constexpr EdgeCheckTimes kSharedTimes = {.ShowTime = 1000, .LastShowTime = 3500, .EraseTime = 800,
-                                         .RedrawBack = kNoRedraw};
+constexpr EdgeCheckTimes kSharedTimes = {
+    .ShowTime = 1000, .LastShowTime = 3500, .EraseTime = 800, .RedrawBack = kNoRedraw};
 constexpr EdgeCheckTimes kTouchedTimes = {.ShowTime = 1000, .LastShowTime = 3500, .EraseTime = 800, .RedrawBack = 50};
-constexpr EdgeCheckTimes kOverlapTimes = {.ShowTime = 1000, .LastShowTime = 3500, .EraseTime = 800,
-                                          .RedrawBack = kNoRedraw};
+constexpr EdgeCheckTimes kOverlapTimes = {
+    .ShowTime = 1000, .LastShowTime = 3500, .EraseTime = 800, .RedrawBack = kNoRedraw};
 constexpr int kSharedBlinkSense = kBlinkOppositeWays;
 
 // Edge validation: ms after each 2-pixel step of the drawing and of the

@@ -52,8 +52,8 @@ int WalkLeg(int k, short Ex, short Ey, int EndIndex, char EndTag, int OffsetMaxB
     if (!Within(m, J))
         return -1;
     PutCircuitEntry(U, K, E, last, VERTEX0[m][0], VERTEX0[m][1], m, 'r');
-    last = WalkAlong(VERTEX0, J, m, EndIndex, 'r', Ex, Ey, EndIndex, EndTag, U, K, E, last, kOffsetAppend,
-                     kOffsetBack, last - 1, kNoStopTags, OffsetMaxBack, full);
+    last = WalkAlong(VERTEX0, J, m, EndIndex, 'r', Ex, Ey, EndIndex, EndTag, U, K, E, last, kOffsetAppend, kOffsetBack,
+                     last - 1, kNoStopTags, OffsetMaxBack, full);
     if (last < 0 || full)
         return -1;
     return last;
@@ -61,9 +61,9 @@ int WalkLeg(int k, short Ex, short Ey, int EndIndex, char EndTag, int OffsetMaxB
 
 }  // namespace
 
-double Tooth_c(int i, int r, int ToothIndex, int, short ToothVertX, short ToothVertY, const int I[],
-               const char C[], const short Z[][2], const short VERTEX[][2], const short VERTEX0[][2], int K[],
-               char E[], short U[][2], int& WW, double& length, int J, bool& Built)
+double Tooth_c(int i, int r, int ToothIndex, int, short ToothVertX, short ToothVertY, const int I[], const char C[],
+               const short Z[][2], const short VERTEX[][2], const short VERTEX0[][2], int K[], char E[], short U[][2],
+               int& WW, double& length, int J, bool& Built)
 {
     Built = false;
     if (!Within(r, kLastEntry - 1) || !Within(i + 2LL, kLastEntry))
@@ -196,8 +196,8 @@ bool RouteRunsOnePointFurther(const Repair& R, int i)
 ToothRoute BuildRoute(const Repair& R, int e, int Tooth, int Other)
 {
     ToothRoute route;
-    Tooth_c(e, R.r, Tooth, Other, R.VERTEX0[Tooth][0], R.VERTEX0[Tooth][1], R.I, R.C, R.Z, R.VERTEX, R.VERTEX0,
-            R.K, R.E, R.U, route.WW, route.length, R.J, route.built);
+    Tooth_c(e, R.r, Tooth, Other, R.VERTEX0[Tooth][0], R.VERTEX0[Tooth][1], R.I, R.C, R.Z, R.VERTEX, R.VERTEX0, R.K,
+            R.E, R.U, route.WW, route.length, R.J, route.built);
     return route;
 }
 

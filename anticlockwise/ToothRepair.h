@@ -25,7 +25,7 @@ int RepairVertex(char t, int J, int Xgrid, int Ygrid, int W, short VERTEX[][2], 
 // are left alone, when the route would need an entry outside the polygons or
 // past the tables' end.
 double Tooth_c(int i, int r, int ToothIndex, int ToothIndexBad, short ToothVertX, short ToothVertY, const int I[],
-               const char C[], const short Z[][2], const short VERTEX[][2], const short VERTEX0[][2], int K[],
-               char E[], short U[][2], int& WW, double& length, int J, bool& Built);
+               const char C[], const short Z[][2], const short VERTEX[][2], const short VERTEX0[][2], int K[], char E[],
+               short U[][2], int& WW, double& length, int J, bool& Built);
 
 }  // namespace ar

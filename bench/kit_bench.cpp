@@ -9,10 +9,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
+double Seconds(Clock::time_point a, Clock::time_point b)
+{
+    return std::chrono::duration<double>(b - a).count();
+}
 
 // 2-pixel segments as the edge animation draws them, along a zig-zag path.
-void LinetoBench() {
+void LinetoBench()
+{
     for (int thickness : {1, 2}) {
         kit::HeadlessReset();
         setlinestyle(SOLID_LINE, 1, thickness);
@@ -27,7 +31,8 @@ void LinetoBench() {
                 y = y >= 900 ? 100 : y + 4;
             }
             lineto(x, y);
-            if ((i & 0xffff) == 0) kit::ClearCalls();  // keep the call record small
+            if ((i & 0xffff) == 0)
+                kit::ClearCalls();  // keep the call record small
         }
         auto t1 = Clock::now();
         std::printf("lineto, 2-pixel segments, %d px pen: %.2f million per second\n", thickness,
@@ -35,7 +40,8 @@ void LinetoBench() {
     }
 }
 
-void FloodfillBench() {
+void FloodfillBench()
+{
     kit::HeadlessReset();
     const int runs = 20;
     auto t0 = Clock::now();
@@ -47,7 +53,8 @@ void FloodfillBench() {
     std::printf("floodfill of the full 1900 x 1000 canvas: %.2f ms\n", Seconds(t0, t1) / runs * 1e3);
 }
 
-void TextBench() {
+void TextBench()
+{
     const char* message = " Edges intersect each other - this edge is dropped now.... \n";  // 60 characters
     struct Style {
         int font, size;
@@ -73,7 +80,8 @@ void TextBench() {
 
 }  // namespace
 
-int main() {
+int main()
+{
     LinetoBench();
     FloodfillBench();
     TextBench();

@@ -23,11 +23,16 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+double Ms(Clock::time_point a, Clock::time_point b)
+{
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
 
-bool WritePolygon(const std::string& path, const std::vector<bigpoly::Pt>& pts) {
+bool WritePolygon(const std::string& path, const std::vector<bigpoly::Pt>& pts)
+{
     FILE* f = std::fopen(path.c_str(), "w");
-    if (!f) return false;
+    if (!f)
+        return false;
     std::fprintf(f, "%zu\n", pts.size() - 1);
     for (std::size_t k = 0; k < pts.size(); ++k)
         std::fprintf(f, "%d , %d%s", pts[k].first, pts[k].second, k + 1 < pts.size() ? " , " : "\n");
@@ -37,7 +42,8 @@ bool WritePolygon(const std::string& path, const std::vector<bigpoly::Pt>& pts) 
 // The road's console line and messages go to /dev/null while it runs.
 struct Quiet {
     int out = dup(STDOUT_FILENO), err = dup(STDERR_FILENO);
-    Quiet() {
+    Quiet()
+    {
         std::fflush(stdout);
         std::fflush(stderr);
         const int null = open("/dev/null", O_WRONLY);
@@ -45,7 +51,8 @@ struct Quiet {
         dup2(null, STDERR_FILENO);
         close(null);
     }
-    ~Quiet() {
+    ~Quiet()
+    {
         std::fflush(stdout);
         std::fflush(stderr);
         dup2(out, STDOUT_FILENO);
@@ -63,7 +70,8 @@ struct Run {
 };
 
 // One road in the working directory with the given keys and record limit.
-Run RoadOnce(RunTables& t, const char* keys, std::size_t recordLimit) {
+Run RoadOnce(RunTables& t, const char* keys, std::size_t recordLimit)
+{
     std::memset(&t, 0, sizeof t);
     kit::HeadlessReset();
     kit::SetKeyScript(keys);
@@ -82,7 +90,8 @@ struct Spread {
     double min, median;
 };
 
-Spread Of(std::vector<double> v) {
+Spread Of(std::vector<double> v)
+{
     std::sort(v.begin(), v.end());
     return {v.front(), v[v.size() / 2]};
 }
@@ -91,7 +100,8 @@ constexpr int kRuns = 7;
 
 }  // namespace
 
-int main() {
+int main()
+{
     char dirTemplate[] = "/tmp/road-bench-XXXXXX";
     if (!mkdtemp(dirTemplate)) {
         std::perror("road_bench: mkdtemp");
@@ -108,7 +118,8 @@ int main() {
 
     std::vector<double> bare, recorded, pngMs;
     Run last{};
-    for (int k = 0; k < kRuns; ++k) bare.push_back(RoadOnce(t, "bpmc", 0).ms);
+    for (int k = 0; k < kRuns; ++k)
+        bare.push_back(RoadOnce(t, "bpmc", 0).ms);
     for (int k = 0; k < kRuns; ++k) {
         last = RoadOnce(t, "bpmc", kit::kDefaultRecordLimit);
         recorded.push_back(last.ms);
@@ -137,14 +148,17 @@ int main() {
     std::printf("  with the call record:  %.1f / %.1f ms, %zu calls kept\n", r.min, r.median, last.calls);
     std::printf("  PNG of the final picture: %.1f / %.1f ms, %ld bytes (goal <= 30 ms)\n", p.min, p.median, pngBytes);
 
-    if (!WritePolygon(file, bigpoly::ZigzagAboveWindow())) return 1;
+    if (!WritePolygon(file, bigpoly::ZigzagAboveWindow()))
+        return 1;
     const Run z = RoadOnce(t, "bpmc", kit::kDefaultRecordLimit);
-    std::printf("headless road, 700-point zigzag above the window, keys \"bpmc\": %.1f ms, %zu calls kept, "
-                "%.1f s of delays\n",
-                z.ms, z.calls, z.virtualMs / 1000.0);
+    std::printf(
+        "headless road, 700-point zigzag above the window, keys \"bpmc\": %.1f ms, %zu calls kept, "
+        "%.1f s of delays\n",
+        z.ms, z.calls, z.virtualMs / 1000.0);
 
     std::remove(file.c_str());
     std::remove(png.c_str());
-    if (chdir("/") == 0) rmdir(dir.c_str());
+    if (chdir("/") == 0)
+        rmdir(dir.c_str());
     return 0;
 }

@@ -20,16 +20,21 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
+double Seconds(Clock::time_point a, Clock::time_point b)
+{
+    return std::chrono::duration<double>(b - a).count();
+}
 
-double CpuSeconds() {
+double CpuSeconds()
+{
     timespec ts{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
     return ts.tv_sec + ts.tv_nsec / 1e9;
 }
 
 // 2-pixel segments as the edge animation draws them, along a zig-zag path.
-void LinetoBench() {
+void LinetoBench()
+{
     for (int thickness : {1, 2}) {
         setlinestyle(SOLID_LINE, 1, thickness);
         setcolor(thickness == 1 ? WHITE : YELLOW);
@@ -48,13 +53,15 @@ void LinetoBench() {
         }
         const auto t1 = Clock::now();
         const double c1 = CpuSeconds();
-        std::printf("window lineto, 2-pixel segments, %d px pen: %.3f us wall, %.3f us CPU (both threads) per call"
-                    " (goal <= 5 us)\n",
-                    thickness, Seconds(t0, t1) / n * 1e6, (c1 - c0) / n * 1e6);
+        std::printf(
+            "window lineto, 2-pixel segments, %d px pen: %.3f us wall, %.3f us CPU (both threads) per call"
+            " (goal <= 5 us)\n",
+            thickness, Seconds(t0, t1) / n * 1e6, (c1 - c0) / n * 1e6);
     }
 }
 
-void FloodfillBench() {
+void FloodfillBench()
+{
     const int runs = 20;
     setcolor(LIGHTMAGENTA);
     rectangle(0, 0, 1899, 999);
@@ -69,7 +76,8 @@ void FloodfillBench() {
 }
 
 // The kit's window, found by its caption among the root's children.
-Window FindWindow(Display* d) {
+Window FindWindow(Display* d)
+{
     for (int attempt = 0; attempt < 200; ++attempt) {
         Window root = DefaultRootWindow(d), parent, *children = nullptr;
         unsigned n = 0;
@@ -78,21 +86,26 @@ Window FindWindow(Display* d) {
             for (unsigned i = 0; i < n && !found; ++i) {
                 char* name = nullptr;
                 if (XFetchName(d, children[i], &name) && name) {
-                    if (std::strcmp(name, "Windows BGI") == 0) found = children[i];
+                    if (std::strcmp(name, "Windows BGI") == 0)
+                        found = children[i];
                     XFree(name);
                 }
             }
-            if (children) XFree(children);
+            if (children)
+                XFree(children);
         }
-        if (found) return found;
+        if (found)
+            return found;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return 0;
 }
 
-unsigned long PixelAt(Display* d, Window w, int x, int y) {
+unsigned long PixelAt(Display* d, Window w, int x, int y)
+{
     XImage* img = XGetImage(d, w, x, y, 1, 1, AllPlanes, ZPixmap);
-    if (!img) return ~0UL;
+    if (!img)
+        return ~0UL;
     const unsigned long p = XGetPixel(img, 0, 0) & 0xFFFFFF;
     XDestroyImage(img);
     return p;
@@ -100,7 +113,8 @@ unsigned long PixelAt(Display* d, Window w, int x, int y) {
 
 // Milliseconds from a drawing call until the X server shows it (a 5 x 5
 // square at (x, y) in the given colour); 1000 when it has not shown after a second.
-double ShowLatencyMs(Display* d, Window w, int x, int y, int color, unsigned long rgb) {
+double ShowLatencyMs(Display* d, Window w, int x, int y, int color, unsigned long rgb)
+{
     setfillstyle(SOLID_FILL, color);
     setcolor(color);
     const auto t0 = Clock::now();
@@ -109,19 +123,23 @@ double ShowLatencyMs(Display* d, Window w, int x, int y, int color, unsigned lon
         lineto(x + 4, y + k);
     }
     for (;;) {
-        if (PixelAt(d, w, x + 2, y + 2) == rgb) return Seconds(t0, Clock::now()) * 1e3;
-        if (Seconds(t0, Clock::now()) > 1.0) return 1000;
+        if (PixelAt(d, w, x + 2, y + 2) == rgb)
+            return Seconds(t0, Clock::now()) * 1e3;
+        if (Seconds(t0, Clock::now()) > 1.0)
+            return 1000;
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
 }
 
-void Summary(const char* what, std::vector<double> ms) {
+void Summary(const char* what, std::vector<double> ms)
+{
     std::sort(ms.begin(), ms.end());
     std::printf("window: a drawing call shows on screen %s: median %.1f ms, worst %.1f ms of %zu (goal <= 17 ms)\n",
                 what, ms[ms.size() / 2], ms.back(), ms.size());
 }
 
-void LatencyBench() {
+void LatencyBench()
+{
     Display* d = XOpenDisplay(nullptr);
     if (!d) {
         std::printf("window latency: cannot open the display\n");
@@ -156,7 +174,8 @@ void LatencyBench() {
 
 }  // namespace
 
-int main() {
+int main()
+{
     initwindow(1900, 1000, "Windows BGI", 0, 0, false, true);
     LatencyBench();
     LinetoBench();

@@ -34,8 +34,7 @@ void MoveToothWhenShorter(const short VERTEX0[][2], short Z[][2], char C[], int 
 
     bool builtHere = false, builtBack = false;
     const double L1 = Tooth_c(w, o, at, VERTEX0[at][0], VERTEX0[at][1], I, C, Z, VERTEX0, K, E, U, J, builtHere);
-    const double L2 =
-        Tooth_c(w, o, back, VERTEX0[back][0], VERTEX0[back][1], I, C, Z, VERTEX0, K, E, U, J, builtBack);
+    const double L2 = Tooth_c(w, o, back, VERTEX0[back][0], VERTEX0[back][1], I, C, Z, VERTEX0, K, E, U, J, builtBack);
     if (!builtHere || !builtBack)
         return;
     if (L2 < L1) {
@@ -49,8 +48,8 @@ void MoveToothWhenShorter(const short VERTEX0[][2], short Z[][2], char C[], int 
 // Rebuilds the segment from U[o] to Z[p] along the offset polygon, starting
 // at the offset vertex K[o]. Returns the new last index, or -1 when the walk
 // would need an offset vertex outside VERTEX0[0..J] (nothing is written).
-int RebuildSegment(const short VERTEX0[][2], const short Z[][2], const char C[], const int I[], short U[][2],
-                   char E[], int K[], int J, int p, int o, bool& full)
+int RebuildSegment(const short VERTEX0[][2], const short Z[][2], const char C[], const int I[], short U[][2], char E[],
+                   int K[], int J, int p, int o, bool& full)
 {
     const int q = K[o];
     const int end = I[p];

@@ -7,8 +7,8 @@
 
 namespace cr {
 
-int WritePolToFile(const short VERTEX_ORIG[][2], const short VERTEX[][2], const short VERTEX0[][2],
-                   const short U[][2], const char E[], int J_ORIG, int I, int J, int K)
+int WritePolToFile(const short VERTEX_ORIG[][2], const short VERTEX[][2], const short VERTEX0[][2], const short U[][2],
+                   const char E[], int J_ORIG, int I, int J, int K)
 {
     // A stream that failed to open ignores every write.
     std::ofstream out(kDumpFile, std::ios::out | std::ios::trunc);

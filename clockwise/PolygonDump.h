@@ -10,7 +10,7 @@ namespace cr {
 // block) and the tags E [0..K] (ten to a line, nothing after the last).
 // I, J and K are last indices, not circuit tables. A file that cannot be
 // opened is written to not at all, silently. Returns 0.
-int WritePolToFile(const short VERTEX_ORIG[][2], const short VERTEX[][2], const short VERTEX0[][2],
-                   const short U[][2], const char E[], int J_ORIG, int I, int J, int K);
+int WritePolToFile(const short VERTEX_ORIG[][2], const short VERTEX[][2], const short VERTEX0[][2], const short U[][2],
+                   const char E[], int J_ORIG, int I, int J, int K);
 
 }  // namespace cr

@@ -60,8 +60,8 @@ int RunDemoTavrinCR(short VERTEX[][2], short WERTEX[][2], short XYmin[][2], shor
 
     if (J >= 1) {
         SettleTags(VERTEX, J, U, E, W);
-        RunKeyLoop(VERTEX, VERTEX0, J, U, E, W, XYmin, XYmax, Slope, J - kEdgesWithoutTile,
-                   kWidePenBeforeCircuitErase, kTileErasePen);
+        RunKeyLoop(VERTEX, VERTEX0, J, U, E, W, XYmin, XYmax, Slope, J - kEdgesWithoutTile, kWidePenBeforeCircuitErase,
+                   kTileErasePen);
     } else {
         BlinkEmptyInputMessage();
     }

@@ -32,11 +32,10 @@ constexpr const char* kDateline = " Linz, March 2026 \n";
 // the input polyline redrawn afterwards; the shared-stretch message blinks
 // for edges running the same way.
 constexpr EdgeCheckTimes kCrossedTimes = {.ShowTime = 1500, .LastShowTime = 2600, .EraseTime = 400, .RedrawBack = 50};
-constexpr EdgeCheckTimes kSharedTimes = {.ShowTime = 1500, .LastShowTime = 2600, .EraseTime = 400,
-                                         .RedrawBack = kNoRedraw};
+constexpr EdgeCheckTimes kSharedTimes = {
+    .ShowTime = 1500, .LastShowTime = 2600, .EraseTime = 400, .RedrawBack = kNoRedraw};
 constexpr EdgeCheckTimes kTouchedTimes = {.ShowTime = 1500, .LastShowTime = 2600, .EraseTime = 400, .RedrawBack = 60};
-constexpr EdgeCheckTimes kOverlapTimes = {.ShowTime = 1500, .LastShowTime = 2600, .EraseTime = 400,
-                                          .RedrawBack = 120};
+constexpr EdgeCheckTimes kOverlapTimes = {.ShowTime = 1500, .LastShowTime = 2600, .EraseTime = 400, .RedrawBack = 120};
 constexpr int kSharedBlinkSense = kBlinkSameWay;
 
 // Edge validation: ms after each 2-pixel step of the drawing and of the
@@ -53,7 +52,7 @@ constexpr bool kRejectionRedraws = kRedrawInputPolyline;
 
 // Orientation, offset polygon and circuit.
 constexpr int kRotationSense = kSenseClockwise;
-constexpr int kStartOffset = +Xgrid;  // the offset polygon lies outside
+constexpr int kStartOffset = +Xgrid;        // the offset polygon lies outside
 constexpr bool kOffsetDrawnAtOnce = false;  // first shown by the result display
 constexpr char kCircuitSeed = kSeedOnVertex;
 

@@ -1,5 +1,5 @@
-#include "Geometry.h"
-#include "Tables.h"
+#include "common/Geometry.h"
+#include "common/Tables.h"
 
 int Arena(const short VERTEX[][2], short XYmin[][2], short XYmax[][2], double Slope[], int J, int Xconst)
 {

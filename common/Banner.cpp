@@ -1,4 +1,4 @@
-#include "Banner.h"
+#include "common/Banner.h"
 
 #include "kit/bgikit.h"
 

@@ -1,12 +1,12 @@
-#include "CircuitBuild.h"
+#include "common/CircuitBuild.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "Geometry.h"
+#include "common/Geometry.h"
 #include "common/ListRoutines.h"
-#include "Tables.h"
 #include "common/TableIndex.h"
+#include "common/Tables.h"
 
 namespace {
 
@@ -271,7 +271,7 @@ void Pass(Build& b)
         AppendVertex(b, b.q);
 }
 
-} // namespace
+}  // namespace
 
 void BuildRawCircuit(short VERTEX[][2], const short VERTEX0[][2], short H[][2], short Z[][2], char C[], int I[], int J,
                      int& W, char Seed)

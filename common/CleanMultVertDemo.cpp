@@ -1,8 +1,8 @@
-#include "CleanMultVertDemo.h"
+#include "common/CleanMultVertDemo.h"
 
-#include "Geometry.h"
-#include "Tables.h"
+#include "common/Geometry.h"
 #include "common/TableIndex.h"
+#include "common/Tables.h"
 
 int CleanMultVertDemo(int W, const short Z[][2], const int I[], const char C[], short U[][2], int K[], char E[],
                       int& WW)

@@ -1,4 +1,4 @@
-#include "Overlaps.h"
+#include "common/Overlaps.h"
 
 #include "kit/bgikit.h"
 

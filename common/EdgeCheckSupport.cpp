@@ -1,9 +1,9 @@
 #include <cstdio>
 
-#include "../kit/bgikit.h"
-#include "EdgeChecks.h"
+#include "common/EdgeChecks.h"
 #include "common/Polylines.h"
-#include "Tables.h"
+#include "common/Tables.h"
+#include "kit/bgikit.h"
 
 const char* const kCrossedEdgeMessage = "The intersection of edges was detected. This is not allowed.\n";
 const char* const kSharedEdgeMessage = " You share the edges. This is not allowed. \n";

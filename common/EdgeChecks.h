@@ -54,13 +54,13 @@ int TouchedEdge(const short VERTEX[][2], const short XYmin[][2], const short XYm
                 int EraseTime, int RedrawBack);
 
 int OverlapVertex(const short VERTEX[][2], const short XYmin[][2], const short XYmax[][2], const double Slope[],
-                  int IndOverlapVertex[], int J, int i, int IncompEdgeColor, int Xconst, int ShowTime,
-                  int LastShowTime, int EraseTime, int RedrawBack);
+                  int IndOverlapVertex[], int J, int i, int IncompEdgeColor, int Xconst, int ShowTime, int LastShowTime,
+                  int EraseTime, int RedrawBack);
 
 // One check as the validation loop calls it: each program binds its own
 // times to the four routines above.
-using EdgeCheck = int (*)(const short VERTEX[][2], const short XYmin[][2], const short XYmax[][2],
-                          const double Slope[], int Ind[], int J, int i, int IncompEdgeColor, int Xconst);
+using EdgeCheck = int (*)(const short VERTEX[][2], const short XYmin[][2], const short XYmax[][2], const double Slope[],
+                          int Ind[], int J, int i, int IncompEdgeColor, int Xconst);
 
 // Helpers of the checks.
 // False (with a note on stderr) unless 1 <= J <= last table entry and 1 <= i <= J-1.

@@ -1,6 +1,6 @@
-#include "../kit/bgikit.h"
-#include "EdgeChecks.h"
-#include "Tables.h"
+#include "common/EdgeChecks.h"
+#include "common/Tables.h"
+#include "kit/bgikit.h"
 
 // The new edge crosses an earlier perpendicular edge d = J-1-i; all bounds
 // strict, so T contacts and touching corners are no crossing.

@@ -1,6 +1,6 @@
-#include "Overlaps.h"
+#include "common/Overlaps.h"
 
-#include "Geometry.h"
+#include "common/Geometry.h"
 #include "common/TableIndex.h"
 #include "kit/bgikit.h"
 
@@ -51,8 +51,7 @@ int EdgeSharing(const short U[][2], short XYmin[][2], short XYmax[][2], double S
                 if (!xEndsApart || !yEndsApart)
                     continue;
                 if (!IsCollinearTurn(FunGeAngle2(U[e][0], U[e][1], U[e + 1][0], U[e + 1][1], U[f][0], U[f][1])) ||
-                    !IsCollinearTurn(
-                        FunGeAngle2(U[e][0], U[e][1], U[e + 1][0], U[e + 1][1], U[f + 1][0], U[f + 1][1])))
+                    !IsCollinearTurn(FunGeAngle2(U[e][0], U[e][1], U[e + 1][0], U[e + 1][1], U[f + 1][0], U[f + 1][1])))
                     continue;
                 sloped = true;
             } else {

@@ -1,10 +1,10 @@
 #include <cstdio>
 
-#include "../kit/bgikit.h"
-#include "EdgeValidationLoop.h"
-#include "Geometry.h"
-#include "Tables.h"
-#include "WindowArea.h"
+#include "common/EdgeValidationLoop.h"
+#include "common/Geometry.h"
+#include "common/Tables.h"
+#include "common/WindowArea.h"
+#include "kit/bgikit.h"
 
 namespace {
 
@@ -127,8 +127,7 @@ void EraseEdge(const Edge& edge, int EraseDelay)
 // The WHITE redraw after a rejection of the edge ending at VERTEX[i]: the
 // input polyline VERTEX[i - back] .. VERTEX[i - 1], or the collected chain
 // WERTEX[q - back] .. WERTEX[q - 2], both from index 0 when fewer points precede.
-void RedrawAfterRejection(const short VERTEX[][2], const short WERTEX[][2], int i, int q, int back,
-                          bool RedrawInput)
+void RedrawAfterRejection(const short VERTEX[][2], const short WERTEX[][2], int i, int q, int back, bool RedrawInput)
 {
     setcolor(WHITE);
     if (RedrawInput) {

@@ -1,7 +1,7 @@
 // Animated drawing and validation of an input polygon, edge by edge.
 #pragma once
 
-#include "EdgeChecks.h"
+#include "common/EdgeChecks.h"
 
 // Kinds of a horizontal-or-vertical edge, the column of the verdict tables.
 constexpr int kVerticalEdge = 0;

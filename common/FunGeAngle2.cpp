@@ -1,5 +1,5 @@
-#include "Geometry.h"
-#include "TurnTables.h"
+#include "common/Geometry.h"
+#include "common/TurnTables.h"
 
 int FunGeAngle2(short VERT1X, short VERT1Y, short VERT2X, short VERT2Y, short VERT3X, short VERT3Y)
 {
@@ -24,8 +24,10 @@ int FunGeAngle2(short VERT1X, short VERT1Y, short VERT2X, short VERT2Y, short VE
 
     const long long p1 = TurnProduct(x2 - x1, y3 - y1);
     const long long p2 = TurnProduct(y2 - y1, x3 - x1);
-    if (p1 > p2) return 1;
-    if (p1 < p2) return -1;
+    if (p1 > p2)
+        return 1;
+    if (p1 < p2)
+        return -1;
     if (TurnProduct(y2 - y3, y2 - y1) > 0 || TurnProduct(x2 - x3, x2 - x1) > 0)
         return 2;
     return -2;

@@ -1,6 +1,6 @@
-#include "Geometry.h"
-#include "Tables.h"
-#include "TurnTables.h"
+#include "common/Geometry.h"
+#include "common/Tables.h"
+#include "common/TurnTables.h"
 
 int FunReAngle2(const short VERTEX[][2], int First, int Second, int Third, const double Slope[], int Xconst)
 {

@@ -1,22 +1,29 @@
-#include "KeyLoop.h"
+#include "common/KeyLoop.h"
 
 #include <cstdio>
 
-#include "../kit/bgikit.h"
-#include "Overlaps.h"
+#include "common/Overlaps.h"
 #include "common/Polylines.h"
 #include "common/TableIndex.h"
-#include "Tables.h"
+#include "common/Tables.h"
+#include "kit/bgikit.h"
 
 namespace {
 
 bool IsModeKey(char key)
 {
     switch (key) {
-    case 'B': case 'b': case 'P': case 'p': case 'C': case 'c': case 'M': case 'm':
-        return true;
-    default:
-        return false;
+        case 'B':
+        case 'b':
+        case 'P':
+        case 'p':
+        case 'C':
+        case 'c':
+        case 'M':
+        case 'm':
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -1,11 +1,11 @@
-#include "Normalisation.h"
+#include "common/Normalisation.h"
 
-#include "Geometry.h"
+#include "common/Geometry.h"
+#include "common/ListRoutines.h"
 #include "common/Polylines.h"
 #include "common/TableIndex.h"
-#include "common/ListRoutines.h"
-#include "Tables.h"
-#include "../kit/bgikit.h"
+#include "common/Tables.h"
+#include "kit/bgikit.h"
 
 namespace {
 
@@ -14,11 +14,9 @@ namespace {
 // every pair of 16-bit coordinates.
 bool LiesStraight(const short P[2], const short Q[2], const short R[2])
 {
-    if (P[0] == Q[0] && Q[0] == R[0] &&
-        static_cast<long long>(Q[1] - R[1]) * static_cast<long long>(Q[1] - P[1]) <= 0)
+    if (P[0] == Q[0] && Q[0] == R[0] && static_cast<long long>(Q[1] - R[1]) * static_cast<long long>(Q[1] - P[1]) <= 0)
         return true;
-    if (P[1] == Q[1] && Q[1] == R[1] &&
-        static_cast<long long>(Q[0] - R[0]) * static_cast<long long>(Q[0] - P[0]) <= 0)
+    if (P[1] == Q[1] && Q[1] == R[1] && static_cast<long long>(Q[0] - R[0]) * static_cast<long long>(Q[0] - P[0]) <= 0)
         return true;
     return false;
 }
@@ -31,8 +29,8 @@ void CopyPoint(short To[2], const short From[2])
 
 }  // namespace
 
-void NormalisePolygon(short VERTEX[][2], short WERTEX[][2], short XYmin[][2], short XYmax[][2], double Slope[],
-                      int& J, bool ChainCollected, int Sense)
+void NormalisePolygon(short VERTEX[][2], short WERTEX[][2], short XYmin[][2], short XYmax[][2], double Slope[], int& J,
+                      bool ChainCollected, int Sense)
 {
     if (!ChainCollected) {
         // Nothing was collected: the empty road still has a defined point.

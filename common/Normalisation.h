@@ -18,5 +18,5 @@ constexpr bool kNoChainCollected = false;
 // start vertex comes first (anticlockwise) or last (clockwise).
 // ChainCollected is false when no chain was collected at all (empty file): the
 // polygon is then the single point (0, 0).
-void NormalisePolygon(short VERTEX[][2], short WERTEX[][2], short XYmin[][2], short XYmax[][2], double Slope[],
-                      int& J, bool ChainCollected, int Sense);
+void NormalisePolygon(short VERTEX[][2], short WERTEX[][2], short XYmin[][2], short XYmax[][2], double Slope[], int& J,
+                      bool ChainCollected, int Sense);

@@ -1,10 +1,10 @@
-#include "OffsetPolygon.h"
+#include "common/OffsetPolygon.h"
 
-#include "../kit/bgikit.h"
-#include "Geometry.h"
+#include "common/Geometry.h"
 #include "common/Polylines.h"
 #include "common/TableIndex.h"
-#include "Tables.h"
+#include "common/Tables.h"
+#include "kit/bgikit.h"
 
 namespace {
 
@@ -77,10 +77,14 @@ void OffsetPolygon(const short VERTEX[][2], const double Slope[], short VERTEX0[
                 const int V = VERTEX[i][c];
                 const int P = VERTEX[i - 1][c];
                 const int Q = VERTEX[i + 1][c];
-                if (P < V) Put(VERTEX0, H, i, c, V + a * step);
-                if (P > V) Put(VERTEX0, H, i, c, V - a * step);
-                if (Q > V) Put(VERTEX0, H, i, c, V - a * step);
-                if (Q < V) Put(VERTEX0, H, i, c, V + a * step);
+                if (P < V)
+                    Put(VERTEX0, H, i, c, V + a * step);
+                if (P > V)
+                    Put(VERTEX0, H, i, c, V - a * step);
+                if (Q > V)
+                    Put(VERTEX0, H, i, c, V - a * step);
+                if (Q < V)
+                    Put(VERTEX0, H, i, c, V + a * step);
             }
         } else {
             short Out[2];

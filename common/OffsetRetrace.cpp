@@ -1,12 +1,12 @@
-#include "OffsetRetrace.h"
+#include "common/OffsetRetrace.h"
 
 #include <cstdio>
 
-#include "Geometry.h"
+#include "common/Geometry.h"
 #include "common/ListRoutines.h"
-#include "OffsetWalk.h"
-#include "Tables.h"
+#include "common/OffsetWalk.h"
 #include "common/TableIndex.h"
+#include "common/Tables.h"
 
 int OffsetRetrace(const short U[][2], const char E[], const int K[], int WW, const short VERTEX0[][2], int J,
                   short Z[][2], char C[], int I[], const char* StopTags)

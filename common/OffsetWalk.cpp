@@ -1,7 +1,7 @@
-#include "OffsetWalk.h"
+#include "common/OffsetWalk.h"
 
-#include "Geometry.h"
-#include "Tables.h"
+#include "common/Geometry.h"
+#include "common/Tables.h"
 
 namespace {
 
@@ -56,9 +56,9 @@ int OfferToWalk(short U[][2], int K[], char E[], int k, short Px, short Py, int 
     return at;
 }
 
-int WalkAlong(const short List[][2], int ListLast, int From, int To, char ListTag, short EndX, short EndY,
-              int EndIndex, char EndTag, short U[][2], int K[], char E[], int k, int AppendTurn, int BackTurns,
-              int Floor, const char* StopTags, int MaxBack, bool& Full)
+int WalkAlong(const short List[][2], int ListLast, int From, int To, char ListTag, short EndX, short EndY, int EndIndex,
+              char EndTag, short U[][2], int K[], char E[], int k, int AppendTurn, int BackTurns, int Floor,
+              const char* StopTags, int MaxBack, bool& Full)
 {
     if (From >= To)
         return k;
@@ -66,8 +66,7 @@ int WalkAlong(const short List[][2], int ListLast, int From, int To, char ListTa
         return -1;
 
     for (int n = From + 1; n < To; ++n)
-        k = OfferToWalk(U, K, E, k, List[n][0], List[n][1], n, ListTag, AppendTurn, BackTurns, Floor, StopTags,
-                        MaxBack, Full);
-    return OfferToWalk(U, K, E, k, EndX, EndY, EndIndex, EndTag, AppendTurn, BackTurns, Floor, StopTags, MaxBack,
-                       Full);
+        k = OfferToWalk(U, K, E, k, List[n][0], List[n][1], n, ListTag, AppendTurn, BackTurns, Floor, StopTags, MaxBack,
+                        Full);
+    return OfferToWalk(U, K, E, k, EndX, EndY, EndIndex, EndTag, AppendTurn, BackTurns, Floor, StopTags, MaxBack, Full);
 }

@@ -39,6 +39,6 @@ int OfferToWalk(short U[][2], int K[], char E[], int k, short Px, short Py, int 
 // place of List[To]. Nothing is offered when From >= To.
 // Returns the new last index, or -1 (nothing offered) when an entry outside
 // List[0 .. ListLast] would be needed.
-int WalkAlong(const short List[][2], int ListLast, int From, int To, char ListTag, short EndX, short EndY,
-              int EndIndex, char EndTag, short U[][2], int K[], char E[], int k, int AppendTurn, int BackTurns,
-              int Floor, const char* StopTags, int MaxBack, bool& Full);
+int WalkAlong(const short List[][2], int ListLast, int From, int To, char ListTag, short EndX, short EndY, int EndIndex,
+              char EndTag, short U[][2], int K[], char E[], int k, int AppendTurn, int BackTurns, int Floor,
+              const char* StopTags, int MaxBack, bool& Full);

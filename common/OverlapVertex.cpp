@@ -1,14 +1,13 @@
-#include "../kit/bgikit.h"
-#include "EdgeChecks.h"
-#include "Overlaps.h"
-#include "Tables.h"
+#include "common/EdgeChecks.h"
+#include "common/Overlaps.h"
+#include "common/Tables.h"
+#include "kit/bgikit.h"
 
 // The new end point repeats point J-i. Point 0 is never compared, so a
 // closed polygon closes without a message; with i = 1 an edge of zero
 // length is a repeated vertex.
-int OverlapVertex(const short VERTEX[][2], const short[][2], const short[][2], const double[],
-                  int IndOverlapVertex[], int J, int i, int IncompEdgeColor, int, int ShowTime, int LastShowTime,
-                  int EraseTime, int RedrawBack)
+int OverlapVertex(const short VERTEX[][2], const short[][2], const short[][2], const double[], int IndOverlapVertex[],
+                  int J, int i, int IncompEdgeColor, int, int ShowTime, int LastShowTime, int EraseTime, int RedrawBack)
 {
     if (!EdgeCheckArgumentsValid("OverlapVertex", J, i))
         return 0;

@@ -1,7 +1,7 @@
-#include "PolygonFile.h"
+#include "common/PolygonFile.h"
 
-#include "Tables.h"
-#include "WindowArea.h"
+#include "common/Tables.h"
+#include "common/WindowArea.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -269,7 +269,8 @@ void ReadPolygonFile(const char* name, short VERTEX[][2], int& J, int& J_ORIG)
         else if (countRead == kFileEnds)
             std::fprintf(stderr, "%s: the file is empty; no points read\n", name);
         else if (countRead == kOutOfRange)
-            std::fprintf(stderr, "%s: the index of the last point is outside the int range: found \"%s\"; no points read\n",
+            std::fprintf(stderr,
+                         "%s: the index of the last point is outside the int range: found \"%s\"; no points read\n",
                          name, found.text);
         else
             std::fprintf(stderr,
@@ -280,8 +281,8 @@ void ReadPolygonFile(const char* name, short VERTEX[][2], int& J, int& J_ORIG)
         return;
     }
     if (J > kLastEntry) {
-        std::fprintf(stderr, "%s: the index of the last point is %d, above %d; only points 0 to %d are read\n", name,
-                     J, kLastEntry, kLastEntry);
+        std::fprintf(stderr, "%s: the index of the last point is %d, above %d; only points 0 to %d are read\n", name, J,
+                     kLastEntry, kLastEntry);
         J = kLastEntry;
     }
 

@@ -1,11 +1,11 @@
-#include "ResultDisplay.h"
+#include "common/ResultDisplay.h"
 
-#include "../kit/bgikit.h"
-#include "Geometry.h"
-#include "Overlaps.h"
+#include "common/Geometry.h"
+#include "common/Overlaps.h"
 #include "common/Polylines.h"
 #include "common/TableIndex.h"
-#include "Tables.h"
+#include "common/Tables.h"
+#include "kit/bgikit.h"
 
 const char kHelpLine[] =
     " You can use B/b resp. P/p resp. M/m resp. C/c to switch drawing into Border mode resp. Pin mode resp. "

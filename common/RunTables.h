@@ -29,6 +29,6 @@ using DemoRoad = int (*)(short VERTEX[][2], short WERTEX[][2], short XYmin[][2],
 // Runs Road over the tables of T.
 inline int RunRoadOn(DemoRoad Road, RunTables& T)
 {
-    return Road(T.VERTEX, T.WERTEX, T.XYmin, T.XYmax, T.Slope, T.IndSharedEdge, T.VERTEX0, T.H, T.Z, T.C, T.I, T.U,
-                T.E, T.K, T.J, T.J_ORIG, T.W, T.WW);
+    return Road(T.VERTEX, T.WERTEX, T.XYmin, T.XYmax, T.Slope, T.IndSharedEdge, T.VERTEX0, T.H, T.Z, T.C, T.I, T.U, T.E,
+                T.K, T.J, T.J_ORIG, T.W, T.WW);
 }

@@ -1,6 +1,6 @@
-#include "../kit/bgikit.h"
-#include "EdgeChecks.h"
-#include "Tables.h"
+#include "common/EdgeChecks.h"
+#include "common/Tables.h"
+#include "kit/bgikit.h"
 
 // The new edge lies along the earlier collinear edge d = J-1-i with an
 // overlap of positive length. Every shared stretch is a conflict; the

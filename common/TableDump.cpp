@@ -1,4 +1,4 @@
-#include "TableDump.h"
+#include "common/TableDump.h"
 
 #include "common/TableIndex.h"
 
@@ -18,8 +18,8 @@ void WritePointBlock(std::ostream& out, const short P[][2], int last)
 
 }  // namespace
 
-int WriteTableBlocks(std::ostream& out, const short VERTEX_ORIG[][2], const short VERTEX[][2],
-                     const short VERTEX0[][2], const short U[][2], const char E[], int J_ORIG, int I, int J, int K)
+int WriteTableBlocks(std::ostream& out, const short VERTEX_ORIG[][2], const short VERTEX[][2], const short VERTEX0[][2],
+                     const short U[][2], const char E[], int J_ORIG, int I, int J, int K)
 {
     WritePointBlock(out, VERTEX_ORIG, J_ORIG);
     WritePointBlock(out, VERTEX, I);

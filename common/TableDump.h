@@ -6,5 +6,5 @@
 
 #include <ostream>
 
-int WriteTableBlocks(std::ostream& out, const short VERTEX_ORIG[][2], const short VERTEX[][2],
-                     const short VERTEX0[][2], const short U[][2], const char E[], int J_ORIG, int I, int J, int K);
+int WriteTableBlocks(std::ostream& out, const short VERTEX_ORIG[][2], const short VERTEX[][2], const short VERTEX0[][2],
+                     const short U[][2], const char E[], int J_ORIG, int I, int J, int K);

@@ -1,6 +1,6 @@
-#include "../kit/bgikit.h"
-#include "EdgeChecks.h"
-#include "Tables.h"
+#include "common/EdgeChecks.h"
+#include "common/Tables.h"
+#include "kit/bgikit.h"
 
 // An end point of one edge touches the inside of the other, the earlier
 // edge being e = i-1. Only end points are tested (VERTEX[i] and VERTEX[J]);

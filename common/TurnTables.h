@@ -5,20 +5,28 @@
 // Vertical out-edge: looks at x of the in-edge and y of the out-edge.
 inline int TurnIntoVertical(int Fx, int Sx, int Sy, int Ty)
 {
-    if (Sx < Fx && Sy > Ty) return 1;
-    if (Sx < Fx && Sy < Ty) return -1;
-    if (Sx > Fx && Sy > Ty) return -1;
-    if (Sx > Fx && Sy < Ty) return 1;
+    if (Sx < Fx && Sy > Ty)
+        return 1;
+    if (Sx < Fx && Sy < Ty)
+        return -1;
+    if (Sx > Fx && Sy > Ty)
+        return -1;
+    if (Sx > Fx && Sy < Ty)
+        return 1;
     return 0;
 }
 
 // Horizontal out-edge: looks at y of the in-edge and x of the out-edge.
 inline int TurnIntoHorizontal(int Fy, int Sx, int Sy, int Tx)
 {
-    if (Sy < Fy && Sx > Tx) return -1;
-    if (Sy < Fy && Sx < Tx) return 1;
-    if (Sy > Fy && Sx > Tx) return 1;
-    if (Sy > Fy && Sx < Tx) return -1;
+    if (Sy < Fy && Sx > Tx)
+        return -1;
+    if (Sy < Fy && Sx < Tx)
+        return 1;
+    if (Sy > Fy && Sx > Tx)
+        return 1;
+    if (Sy > Fy && Sx < Tx)
+        return -1;
     return 0;
 }
 

@@ -6,5 +6,5 @@ constexpr int kWindowHeight = 1000;
 constexpr const char* kWindowTitle = "Windows BGI";
 constexpr int kWindowLeft = 0;  // top-left corner of the screen
 constexpr int kWindowTop = 0;
-constexpr bool kWithBackBuffer = false;       // every drawing call shows at once
-constexpr bool kCloseBoxEndsProgram = true;   // the process ends with exit code 0
+constexpr bool kWithBackBuffer = false;      // every drawing call shows at once
+constexpr bool kCloseBoxEndsProgram = true;  // the process ends with exit code 0

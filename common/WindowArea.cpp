@@ -1,6 +1,6 @@
-#include "WindowArea.h"
+#include "common/WindowArea.h"
 
-#include "Tables.h"
+#include "common/Tables.h"
 
 bool PointInWindow(int x, int y)
 {

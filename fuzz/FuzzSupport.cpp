@@ -23,7 +23,8 @@ int gHomeFd = -1;  // the directory the fuzzer was started in
 
 void RemoveScratch()
 {
-    for (const char* name : {"/.stdout", "/.stderr", "/DataPellorin-AR.txt", "/DataPellorin-CR.txt", "/DataPellorin_AR.txt"})
+    for (const char* name :
+         {"/.stdout", "/.stderr", "/DataPellorin-AR.txt", "/DataPellorin-CR.txt", "/DataPellorin_AR.txt"})
         unlink((gScratch + name).c_str());
     rmdir(gScratch.c_str());
 }

@@ -1,7 +1,7 @@
 #include "fuzz/PlainReader.h"
 
-#include <climits>
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 #include "common/Tables.h"
@@ -95,11 +95,11 @@ PlainPolygon ReadPlainly(const uint8_t* data, size_t size)
         e.points.emplace_back(static_cast<short>(x), static_cast<short>(y));
     }
     for (const auto& pt : e.points)
-        if (e.J >= 1 && (pt.first < 0 || pt.first >= kPlainWindowWidth || pt.second < 0 || pt.second >= kPlainWindowHeight))
+        if (e.J >= 1 &&
+            (pt.first < 0 || pt.first >= kPlainWindowWidth || pt.second < 0 || pt.second >= kPlainWindowHeight))
             e.outsideWindow = true;
     return e;
 }
-
 
 long long VisibleChainLength(const PlainPolygon& p)
 {

@@ -126,8 +126,8 @@ void RunRoadChecked(DemoRoad road, const char* polygonFile, const uint8_t* data,
     RunCapture cap;
     cap.Start();
     const int exitCode = road(t.VERTEX.data(), t.WERTEX.data(), t.XYmin.data(), t.XYmax.data(), t.Slope.data(),
-                              t.IndSharedEdge.data(), t.VERTEX0.data(), t.H.data(), t.Z.data(), t.C.data(),
-                              t.I.data(), t.U.data(), t.E.data(), t.K.data(), J, J_ORIG, W, WW);
+                              t.IndSharedEdge.data(), t.VERTEX0.data(), t.H.data(), t.Z.data(), t.C.data(), t.I.data(),
+                              t.U.data(), t.E.data(), t.K.data(), J, J_ORIG, W, WW);
     cap.Finish();
 
     t.CheckGuards();

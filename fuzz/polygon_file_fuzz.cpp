@@ -108,8 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // A file without a readable count gives J = 0 and no point.
     for (int k = 0; k < static_cast<int>(e.points.size()); ++k)
         if ((*gFirst)[k][0] != e.points[k].first || (*gFirst)[k][1] != e.points[k].second)
-            fuzz::Fail("point %d reads as (%d, %d), the grammar gives (%d, %d)", k, (*gFirst)[k][0],
-                       (*gFirst)[k][1], e.points[k].first, e.points[k].second);
+            fuzz::Fail("point %d reads as (%d, %d), the grammar gives (%d, %d)", k, (*gFirst)[k][0], (*gFirst)[k][1],
+                       e.points[k].first, e.points[k].second);
     if (e.Message() != !err.empty())
         fuzz::Fail("stderr is \"%s\" where the file %s", err.c_str(),
                    e.Message() ? "has a fault to report" : "is good");
@@ -121,8 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int written = ar::WritePolToFile(V, V, V, V, "", J_ORIG, J, J, 0);
     cap.Finish();
     if (written != 0 || !cap.out.empty() || !cap.err.empty())
-        fuzz::Fail("WritePolToFile returned %d and printed \"%s\" / \"%s\"", written, cap.out.c_str(),
-                   cap.err.c_str());
+        fuzz::Fail("WritePolToFile returned %d and printed \"%s\" / \"%s\"", written, cap.out.c_str(), cap.err.c_str());
     gFirst->CheckGuards("writing the file");
     const std::string back = fuzz::ScratchDir() + "/DataPellorin_AR.txt";
     const std::string text = ReadFile(back);

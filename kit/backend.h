@@ -16,15 +16,15 @@ extern const std::uint8_t kPalette[16][3];
 // thread while holding CanvasMutex(); the window thread reads it under the
 // same mutex. Each write widens the dirty rectangle.
 std::mutex& CanvasMutex();
-std::uint8_t* CanvasRow(int y);           // caller holds the mutex
+std::uint8_t* CanvasRow(int y);                  // caller holds the mutex
 void MarkDirty(int x0, int y0, int x1, int y1);  // caller holds the mutex; inclusive
 // Takes and clears the dirty rectangle; false when nothing changed. Caller holds the mutex.
 bool TakeDirty(int& x0, int& y0, int& x1, int& y1);
-void ClearCanvas();                       // takes the mutex itself
+void ClearCanvas();  // takes the mutex itself
 
 // Implemented by the variant linked in.
 void BackendOpen(int width, int height, const char* title, int left, int top);
-void BackendCanvasChanged();              // called after a drawing call, mutex released
+void BackendCanvasChanged();  // called after a drawing call, mutex released
 void BackendDelay(int ms);
 int BackendGetch();
 void BackendPlaySound(const char* name, unsigned long flags);
@@ -64,15 +64,18 @@ extern bool gRecording;
 void RecordCall(Op op, const long* args, int count, const char* text);
 
 template <typename... Args>
-inline void RecordWithText(Op op, const char* text, Args... args) {
+inline void RecordWithText(Op op, const char* text, Args... args)
+{
     static_assert(sizeof...(Args) <= kMaxRecordedArgs, "too many arguments to record");
-    if (!gRecording) return;
+    if (!gRecording)
+        return;
     const long list[sizeof...(Args) + 1] = {static_cast<long>(args)...};
     RecordCall(op, list, static_cast<int>(sizeof...(Args)), text);
 }
 
 template <typename... Args>
-inline void Record(Op op, Args... args) {
+inline void Record(Op op, Args... args)
+{
     RecordWithText(op, nullptr, args...);
 }
 

@@ -29,8 +29,8 @@ constexpr int HORIZ_DIR = 0;
 
 // Opens the window (headless: resets the canvas) and sets the initial state:
 // canvas BLACK, colour WHITE, solid 1-pixel lines, current position (0, 0).
-int initwindow(int width, int height, const char* title = "Windows BGI", int left = 0, int top = 0,
-               bool dbflag = false, bool closeflag = true);
+int initwindow(int width, int height, const char* title = "Windows BGI", int left = 0, int top = 0, bool dbflag = false,
+               bool closeflag = true);
 
 void setcolor(int color);
 int getcolor();

@@ -1,9 +1,9 @@
 // The start-up banners of both programs, each from the program's own routine.
+#include "common/Banner.h"
 #include "anticlockwise/InitScreen.h"
 #include "anticlockwise/SettingsAR.h"
 #include "clockwise/InitScreen.h"
 #include "clockwise/SettingsCR.h"
-#include "common/Banner.h"
 #include "kit/bgikit.h"
 #include "kit/headless.h"
 #include "tests/support/DrawRecord.h"

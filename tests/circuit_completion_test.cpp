@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "anticlockwise/CircuitCompletion.h"
-#include "anticlockwise/SettingsAR.h"
 #include "anticlockwise/CircuitLists.h"
+#include "anticlockwise/SettingsAR.h"
 #include "anticlockwise/ToothRepair.h"
 #include "common/OffsetRetrace.h"
 #include "common/Tables.h"
 #include "kit/headless.h"
-#include "support/CircuitTables.h"
+#include "tests/support/CircuitTables.h"
 
 namespace {
 
@@ -126,8 +126,8 @@ TEST_F(Completion, RightTurnAtBorderPointIsReplacedByOffsetWalk)
     // Entries 0 and 1 are copied as they stand, so one point comes before.
     LoadCircuitU({{500, 440, 'r', 1}, {408, 440, 'r', 2}, {396, 404, 'b', 3}, {396, 368, 'f', 7}});
     const int last = OffsetRetrace(U, E, K, WW, VERTEX0, 8, Z, C, I, "");
-    EXPECT_EQ(Retraced(last), (std::vector<Entry>{
-                                  {500, 440, 'r', 1}, {408, 440, 'r', 2}, {396, 404, 'r', 5}, {396, 368, 'f', 7}}));
+    EXPECT_EQ(Retraced(last),
+              (std::vector<Entry>{{500, 440, 'r', 1}, {408, 440, 'r', 2}, {396, 404, 'r', 5}, {396, 368, 'f', 7}}));
 }
 
 TEST_F(Completion, RetraceWalkNeverRemovesThePointBeforeIt)
@@ -147,8 +147,8 @@ TEST_F(Completion, BorderPointOnlyMovesWhenTheWalkHasNothingToOffer)
     LoadOffset(5, {{200, 212}});
     LoadCircuitU({{300, 100, 'r', 4}, {200, 100, 'r', 5}, {200, 200, 'b', 6}, {100, 200, 'r', 3}, {300, 212, 'r', 2}});
     const int last = OffsetRetrace(U, E, K, WW, VERTEX0, 8, Z, C, I, "");
-    EXPECT_EQ(Retraced(last), (std::vector<Entry>{
-                                  {300, 100, 'r', 4}, {200, 100, 'r', 5}, {200, 212, 'b', 5}, {300, 212, 'r', 2}}));
+    EXPECT_EQ(Retraced(last),
+              (std::vector<Entry>{{300, 100, 'r', 4}, {200, 100, 'r', 5}, {200, 212, 'b', 5}, {300, 212, 'r', 2}}));
 }
 
 TEST_F(Completion, CornerWithoutOffsetIndexStaysAsItIs)
@@ -157,8 +157,8 @@ TEST_F(Completion, CornerWithoutOffsetIndexStaysAsItIs)
     // vertex to start from, so the circuit is copied unchanged.
     LoadCircuitU({{300, 100, 'r', 4}, {200, 100, 'r', -1}, {200, 200, 'b', 6}, {100, 200, 'r', 3}});
     const int last = OffsetRetrace(U, E, K, WW, VERTEX0, 8, Z, C, I, "");
-    EXPECT_EQ(Retraced(last), (std::vector<Entry>{
-                                  {300, 100, 'r', 4}, {200, 100, 'r', -1}, {200, 200, 'b', 6}, {100, 200, 'r', 3}}));
+    EXPECT_EQ(Retraced(last),
+              (std::vector<Entry>{{300, 100, 'r', 4}, {200, 100, 'r', -1}, {200, 200, 'b', 6}, {100, 200, 'r', 3}}));
 }
 
 // --- completion as a whole --------------------------------------------------
@@ -175,8 +175,8 @@ TEST_F(Completion, CircuitWithoutRightTurnsIsOnlyMerged)
                   {132, 228, 'r', 3},
                   {228, 228, 'r', 4}});
     ar::CompleteCircuit(VERTEX, VERTEX0, H, Z, I, C, U, K, E, J, W, WW);
-    EXPECT_EQ(Final(), (std::vector<Spot>{
-                           {228, 228, 'b'}, {228, 132, 'r'}, {132, 132, 'r'}, {132, 228, 'r'}, {228, 228, 'r'}}));
+    EXPECT_EQ(Final(),
+              (std::vector<Spot>{{228, 228, 'b'}, {228, 132, 'r'}, {132, 132, 'r'}, {132, 228, 'r'}, {228, 228, 'r'}}));
     // The polygon is turned back.
     EXPECT_EQ(VERTEX[1][0], 120);
     EXPECT_EQ(VERTEX[1][1], 240);
@@ -201,8 +201,8 @@ TEST_F(Completion, ToothPolygonEndToEnd)
     const std::vector<P> poly = {{400, 300}, {400, 100}, {212, 100}, {212, 60}, {200, 60},
                                  {200, 100}, {100, 100}, {100, 300}, {400, 300}};
     LoadPolygon(poly);
-    LoadOffset(0, {{388, 288}, {388, 112}, {200, 112}, {200, 72}, {212, 72}, {212, 112}, {112, 112}, {112, 288},
-                   {388, 288}});
+    LoadOffset(
+        0, {{388, 288}, {388, 112}, {200, 112}, {200, 72}, {212, 72}, {212, 112}, {112, 112}, {112, 288}, {388, 288}});
     for (int k = 1; k < J; ++k) {
         H[k][0] = VERTEX0[k][0];
         H[k][1] = VERTEX0[k][1];
@@ -257,13 +257,10 @@ TEST_F(Completion, CombWithTwentyFiveTeeth)
     const std::vector<Spot> got = Final();
     EXPECT_EQ(std::vector<Spot>(got.begin(), got.begin() + 4),
               (std::vector<Spot>{{1012, 588, 'b'}, {112, 588, 'r'}, {112, 312, 'r'}, {124, 300, 'b'}}));
-    EXPECT_EQ(std::vector<Spot>(got.begin() + 66, got.begin() + 72),
-              (std::vector<Spot>{{880, 300, 'b'},
-                                 {880, 288, 'c'},
-                                 {892, 300, 'b'},
-                                 {916, 300, 'b'},
-                                 {916, 288, 'c'},
-                                 {928, 300, 'b'}}));
+    EXPECT_EQ(
+        std::vector<Spot>(got.begin() + 66, got.begin() + 72),
+        (std::vector<Spot>{
+            {880, 300, 'b'}, {880, 288, 'c'}, {892, 300, 'b'}, {916, 300, 'b'}, {916, 288, 'c'}, {928, 300, 'b'}}));
 
     ar::ApplyFixedEdit(U, E, W);
     EXPECT_EQ(W, 77);
@@ -279,8 +276,8 @@ TEST_F(Completion, CombWithTwentyFiveTeeth)
 TEST_F(Completion, FixedEditByCircuitSize)
 {
     struct Size {
-        int W;       // last index before the edit
-        int after;   // last index after it
+        int W;      // last index before the edit
+        int after;  // last index after it
     };
     for (const Size s : {Size{66, 66}, Size{67, 67}, Size{68, 67}, Size{69, 68}, Size{70, 69}, Size{71, 70}}) {
         SCOPED_TRACE("W = " + std::to_string(s.W));
@@ -317,4 +314,4 @@ TEST_F(Completion, FixedEditByCircuitSize)
     }
 }
 
-} // namespace
+}  // namespace

@@ -9,7 +9,7 @@
 #include "clockwise/SettingsCR.h"
 #include "common/CircuitBuild.h"
 #include "common/Tables.h"
-#include "support/CircuitTables.h"
+#include "tests/support/CircuitTables.h"
 
 namespace {
 
@@ -110,10 +110,24 @@ const std::vector<Case>& AnticlockwiseCases()
           {132, 228, 'r', 7},
           {228, 228, 'b', 8}}},
         {"tooth 55000 pixels long: route sums of far points, the earlier tip vertex shorter by 0.00013",
-         {{400, 30000}, {400, 25000}, {212, 25000}, {212, -30000}, {200, -30000}, {200, 20000}, {100, 20000},
-          {100, 30000}, {400, 30000}},
-         {{388, 29988}, {388, 25012}, {200, 25012}, {200, -29988}, {212, -29988}, {212, 20012}, {112, 20012},
-          {112, 29988}, {388, 29988}},
+         {{400, 30000},
+          {400, 25000},
+          {212, 25000},
+          {212, -30000},
+          {200, -30000},
+          {200, 20000},
+          {100, 20000},
+          {100, 30000},
+          {400, 30000}},
+         {{388, 29988},
+          {388, 25012},
+          {200, 25012},
+          {200, -29988},
+          {212, -29988},
+          {212, 20012},
+          {112, 20012},
+          {112, 29988},
+          {388, 29988}},
          {{388, 29988, 'r', 0},
           {388, 25012, 'r', 1},
           {212, 25000, 'b', 2},
@@ -153,18 +167,18 @@ TEST_F(CircuitConstruction, WorkedPolygonsGiveTheirCircuits)
 TEST_F(CircuitConstruction, EmptyPolygonWritesNothing)
 {
     for (char seed : {ar::kCircuitSeed, cr::kCircuitSeed})
-    for (int j : {0, -3}) {
-        SCOPED_TRACE(seed);
-        Z[0][0] = 7;
-        C[0] = 'x';
-        I[0] = 42;
-        W = -77;
-        BuildRawCircuit(VERTEX, VERTEX0, H, Z, C, I, j, W, seed);
-        EXPECT_EQ(W, -77);
-        EXPECT_EQ(Z[0][0], 7);
-        EXPECT_EQ(C[0], 'x');
-        EXPECT_EQ(I[0], 42);
-    }
+        for (int j : {0, -3}) {
+            SCOPED_TRACE(seed);
+            Z[0][0] = 7;
+            C[0] = 'x';
+            I[0] = 42;
+            W = -77;
+            BuildRawCircuit(VERTEX, VERTEX0, H, Z, C, I, j, W, seed);
+            EXPECT_EQ(W, -77);
+            EXPECT_EQ(Z[0][0], 7);
+            EXPECT_EQ(C[0], 'x');
+            EXPECT_EQ(I[0], 42);
+        }
 }
 
 TEST_F(CircuitConstruction, OpenChainStartsAtItsOffsetVertexAndKeepsItsEnd)
@@ -235,4 +249,4 @@ TEST_F(CircuitConstruction, StartedAtTheVertexItFollowsTheSameRules)
     }
 }
 
-} // namespace
+}  // namespace

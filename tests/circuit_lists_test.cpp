@@ -11,7 +11,7 @@
 #include "anticlockwise/CircuitLists.h"
 #include "common/CleanMultVertDemo.h"
 #include "common/Tables.h"
-#include "support/CircuitTables.h"
+#include "tests/support/CircuitTables.h"
 
 namespace {
 
@@ -49,8 +49,8 @@ TEST(CleanMultVert, KeepsEntryOneEvenWhenItRepeatsEntryZeroAndOnlyAdjacentRepeat
     int WW = -99;
     ar::CleanMultVert('a', 8, 4, in.Z.get(), in.I.get(), in.C.get(), out.Z.get(), out.I.get(), out.C.get(), WW);
     EXPECT_EQ(WW, 3);
-    EXPECT_CIRCUIT(out.Get(3), (std::vector<Pt>{{100, 100, 'r', 0}, {100, 100, 'f', 2}, {112, 100, 'r', 3},
-                                                {100, 100, 'b', 4}}));
+    EXPECT_CIRCUIT(out.Get(3),
+                   (std::vector<Pt>{{100, 100, 'r', 0}, {100, 100, 'f', 2}, {112, 100, 'r', 3}, {100, 100, 'b', 4}}));
 }
 
 TEST(CleanMultVertDemo, StraightRunCollapsesToItsEnds)
@@ -136,13 +136,13 @@ TEST_P(ListRoutinesIdle, WriteNothing)
     ar::CleanMultVert(t, J, 3, in.Z.get(), in.I.get(), in.C.get(), out.Z.get(), out.I.get(), out.C.get(), WW);
     EXPECT_EQ(WW, -99);
     ar::KeepTag_f(t, J, 3, vertex0.P.get(), in.Z.get(), in.I.get(), in.C.get(), out.Z.get(), out.I.get(), out.C.get(),
-              12, 12);
+                  12, 12);
     EXPECT_TRUE(out.Untouched());
 }
 
 INSTANTIATE_TEST_SUITE_P(CarriageReturnOrNoPolygon, ListRoutinesIdle,
-                         testing::Values(std::make_tuple('\r', 4), std::make_tuple('a', 0),
-                                         std::make_tuple('a', -3), std::make_tuple('\r', 0)));
+                         testing::Values(std::make_tuple('\r', 4), std::make_tuple('a', 0), std::make_tuple('a', -3),
+                                         std::make_tuple('\r', 0)));
 
 // KeepTag_f on a tooth point Q between P and R.
 struct KeepTagCase {
@@ -172,7 +172,7 @@ TEST_P(KeepTag, SettlesTheToothTag)
     vertex0.P[c.Q.index + 4][1] = c.tipY;
     Circuit in({c.P, c.Q, c.R}), out;
     ar::KeepTag_f('a', 12, 2, vertex0.P.get(), in.Z.get(), in.I.get(), in.C.get(), out.Z.get(), out.I.get(),
-              out.C.get(), 12, 12);
+                  out.C.get(), 12, 12);
     EXPECT_CIRCUIT(out.Get(2), (std::vector<Pt>{c.P, {c.Q.x, c.Q.y, c.tag, c.index}, c.R}));
 }
 
@@ -182,26 +182,23 @@ INSTANTIATE_TEST_SUITE_P(
         KeepTagCase{"InLine", {100, 100, 'r', 0}, {100, 112, 'f', 3}, {100, 124, 'b', 5}, 500, 500, 'f', 3},
         KeepTagCase{"Corner", {100, 100, 'r', 0}, {100, 112, 'f', 3}, {112, 112, 'b', 5}, 500, 500, 'c', 3},
         KeepTagCase{"TipFourOn", {100, 100, 'r', 0}, {100, 112, 'f', 3}, {100, 124, 'b', 5}, 100, 112, 'c', 7},
-        KeepTagCase{"TipFourOnWhateverFollows", {100, 100, 'r', 0}, {100, 112, 'f', 3}, {131, 140, 'b', 5}, 100,
-                    112, 'c', 7},
-        KeepTagCase{"OppositeSidesInY", {100, 100, 'r', 0}, {112, 112, 'f', 3}, {100, 124, 'b', 5}, 500, 500, 'c',
-                    3},
+        KeepTagCase{
+            "TipFourOnWhateverFollows", {100, 100, 'r', 0}, {100, 112, 'f', 3}, {131, 140, 'b', 5}, 100, 112, 'c', 7},
+        KeepTagCase{"OppositeSidesInY", {100, 100, 'r', 0}, {112, 112, 'f', 3}, {100, 124, 'b', 5}, 500, 500, 'c', 3},
         KeepTagCase{"SameSideInY", {100, 100, 'r', 0}, {112, 112, 'f', 3}, {100, 106, 'b', 5}, 500, 500, 'f', 3},
-        KeepTagCase{"LinesUpWithNext", {100, 100, 'r', 0}, {112, 112, 'f', 3}, {112, 140, 'b', 5}, 500, 500, 'c',
-                    3},
-        KeepTagCase{"OppositeSidesInX", {100, 100, 'r', 0}, {112, 112, 'f', 3}, {124, 90, 'b', 5}, 500, 500, 'c',
-                    3},
+        KeepTagCase{"LinesUpWithNext", {100, 100, 'r', 0}, {112, 112, 'f', 3}, {112, 140, 'b', 5}, 500, 500, 'c', 3},
+        KeepTagCase{"OppositeSidesInX", {100, 100, 'r', 0}, {112, 112, 'f', 3}, {124, 90, 'b', 5}, 500, 500, 'c', 3},
         // Neighbours far off on the same side in x: the product exceeds 32 bits.
-        KeepTagCase{"FarOffOnTheSameSideInX", {-30000, 0, 'r', 0}, {20000, 12, 'f', 3}, {-30000, 6, 'b', 5}, 500,
-                    500, 'f', 3}),
+        KeepTagCase{
+            "FarOffOnTheSameSideInX", {-30000, 0, 'r', 0}, {20000, 12, 'f', 3}, {-30000, 6, 'b', 5}, 500, 500, 'f', 3}),
     [](const testing::TestParamInfo<KeepTagCase>& info) { return std::string(info.param.name); });
 
 TEST(KeepTag, OnlyToothPointsAndNeitherEndAreSettled)
 {
     Polygon vertex0;
     Circuit in({{100, 112, 'f', 0}, {100, 100, 'c', 1}, {112, 112, 'r', 2}, {200, 200, 'f', 3}}), out;
-    ar::KeepTag_f('a', 5, 3, vertex0.P.get(), in.Z.get(), in.I.get(), in.C.get(), out.Z.get(), out.I.get(),
-              out.C.get(), 12, 12);
+    ar::KeepTag_f('a', 5, 3, vertex0.P.get(), in.Z.get(), in.I.get(), in.C.get(), out.Z.get(), out.I.get(), out.C.get(),
+                  12, 12);
     EXPECT_CIRCUIT(out.Get(3), in.Get(3));
     EXPECT_EQ(out.Z[4][0], -7777);
 }
@@ -217,16 +214,16 @@ TEST(ListGuards, TipPastTheOffsetPolygonNeverMatches)
         vertex0.P[k][1] = 112;
     }
     Circuit in({{100, 100, 'r', 0}, {100, 112, 'f', 5}, {100, 124, 'b', 6}}), out;
-    ar::KeepTag_f('a', 6, 2, vertex0.P.get(), in.Z.get(), in.I.get(), in.C.get(), out.Z.get(), out.I.get(),
-              out.C.get(), 12, 12);
+    ar::KeepTag_f('a', 6, 2, vertex0.P.get(), in.Z.get(), in.I.get(), in.C.get(), out.Z.get(), out.I.get(), out.C.get(),
+                  12, 12);
     EXPECT_EQ(out.C[1], 'f');
     EXPECT_EQ(out.I[1], 5);
 
     // A tip index at the table's very end or below its start.
     for (int index : {kLastEntry - 3, kLastEntry, -5}) {
         in.I[1] = index;
-        ar::KeepTag_f('a', kLastEntry, 2, vertex0.P.get(), in.Z.get(), in.I.get(), in.C.get(), out.Z.get(),
-                  out.I.get(), out.C.get(), 12, 12);
+        ar::KeepTag_f('a', kLastEntry, 2, vertex0.P.get(), in.Z.get(), in.I.get(), in.C.get(), out.Z.get(), out.I.get(),
+                      out.C.get(), 12, 12);
         const bool inside = index + 4 >= 0 && index + 4 <= kLastEntry;
         EXPECT_EQ(out.C[1], inside ? 'c' : 'f') << index;
         EXPECT_EQ(out.I[1], inside ? index + 4 : index) << index;
@@ -255,7 +252,7 @@ TEST(ListGuards, ShortCircuitsCopyOnlyWhatExists)
     EXPECT_EQ(WW, -1);
     EXPECT_TRUE(out3.Untouched());
     ar::KeepTag_f('a', 4, -1, out3.Z.get(), in.Z.get(), in.I.get(), in.C.get(), out3.Z.get(), out3.I.get(),
-              out3.C.get(), 12, 12);
+                  out3.C.get(), 12, 12);
     EXPECT_TRUE(out3.Untouched());
 }
 

@@ -20,7 +20,7 @@
 #include "common/Tables.h"
 #include "kit/bgikit.h"
 #include "kit/headless.h"
-#include "support/PolygonGenerators.h"
+#include "tests/support/PolygonGenerators.h"
 
 namespace {
 
@@ -41,8 +41,8 @@ int I[kTableSize], K[kTableSize];
 struct Outcome {
     int J = 0, rawW = -1, WW = -1, W = -1, editedW = -1;
     bool rawEndsAtStart = true;
-    int badRawIndex = 0;   // raw circuit indices outside -1..J
-    int badFinalIndex = 0; // final circuit indices outside -1..699
+    int badRawIndex = 0;    // raw circuit indices outside -1..J
+    int badFinalIndex = 0;  // final circuit indices outside -1..699
 };
 
 Outcome RunChain(const std::vector<Pt>& chain)
@@ -95,7 +95,7 @@ void CheckRun(const std::vector<Pt>& chain, const Outcome& o, unsigned seed, int
     SCOPED_TRACE("seed " + std::to_string(seed) + ", polygon " + std::to_string(n) + ": " + Describe(chain));
     ASSERT_GE(o.J, 4);
     ASSERT_LE(o.J, kLastEntry);
-    ASSERT_GE(o.rawW, 0); // a square two steps wide has a one-point circuit
+    ASSERT_GE(o.rawW, 0);  // a square two steps wide has a one-point circuit
     ASSERT_LE(o.rawW, kLastEntry);
     EXPECT_EQ(o.badRawIndex, 0);
     EXPECT_TRUE(o.rawEndsAtStart || o.rawW == kLastEntry);
@@ -182,4 +182,4 @@ TEST(CircuitRandom, ConstructionOnArbitraryTablesIsCutAtTheLastEntry)
     EXPECT_GT(cut, 0);
 }
 
-} // namespace
+}  // namespace

@@ -19,8 +19,8 @@
 #include "common/OffsetPolygon.h"
 #include "common/Tables.h"
 #include "kit/headless.h"
-#include "support/CircuitTables.h"
-#include "support/PolygonGenerators.h"
+#include "tests/support/CircuitTables.h"
+#include "tests/support/PolygonGenerators.h"
 
 namespace {
 
@@ -83,12 +83,11 @@ Outcome RunChain(Tables& t, const std::vector<Pt>& chain)
         t.WERTEX[k][1] = static_cast<short>(chain[k].second);
     }
     testing::internal::CaptureStderr();
-    NormalisePolygon(t.VERTEX.get(), t.WERTEX.get(), t.XYmin.get(), t.XYmax.get(), t.Slope.get(), J,
-                     kChainCollected, kSenseClockwise);
+    NormalisePolygon(t.VERTEX.get(), t.WERTEX.get(), t.XYmin.get(), t.XYmax.get(), t.Slope.get(), J, kChainCollected,
+                     kSenseClockwise);
     OffsetPolygon(t.VERTEX.get(), t.Slope.get(), t.VERTEX0.get(), t.H.get(), J, kOuterOffset, kNotDrawn);
     int W = -1, WW = -1;
-    BuildRawCircuit(t.VERTEX.get(), t.VERTEX0.get(), t.H.get(), t.Z.get(), t.C.get(), t.I.get(), J, W,
-                    kSeedOnVertex);
+    BuildRawCircuit(t.VERTEX.get(), t.VERTEX0.get(), t.H.get(), t.Z.get(), t.C.get(), t.I.get(), J, W, kSeedOnVertex);
     o.rawW = W;
     if (J < 1) {
         o.err = testing::internal::GetCapturedStderr();
@@ -100,13 +99,12 @@ Outcome RunChain(Tables& t, const std::vector<Pt>& chain)
     cr::MergeStraightPoints(t.Z.get(), t.C.get(), t.I.get(), t.U.get(), t.E.get(), t.K.get(), W, WW);
     const std::vector<int> before(t.I.get(), t.I.get() + W + 1);
     const int merged = W;
-    W = cr::ToothPass(t.VERTEX.get(), t.VERTEX0.get(), t.Z.get(), t.C.get(), t.I.get(), t.U.get(), t.E.get(),
-                      t.K.get(), J, W);
+    W = cr::ToothPass(t.VERTEX.get(), t.VERTEX0.get(), t.Z.get(), t.C.get(), t.I.get(), t.U.get(), t.E.get(), t.K.get(),
+                      J, W);
     for (int k = 0; k <= merged; ++k)
         if (t.I[k] != before[k])
             ++o.movedTeeth;
-    W = cr::OffsetRetracePass(t.U.get(), t.E.get(), t.K.get(), W, t.VERTEX0.get(), J, t.Z.get(), t.C.get(),
-                              t.I.get());
+    W = cr::OffsetRetracePass(t.U.get(), t.E.get(), t.K.get(), W, t.VERTEX0.get(), J, t.Z.get(), t.C.get(), t.I.get());
     W = cr::StraightThroughPass(t.Z.get(), t.C.get(), t.I.get(), W, t.U.get(), t.E.get(), t.K.get());
     o.err = testing::internal::GetCapturedStderr();
     o.J = J;
@@ -149,8 +147,8 @@ TEST(CrCompletionRandom, GeneratedClockwisePolygonsStayInsideTheTables)
     for (int n = 0; n < runs && !HasFatalFailure(); ++n) {
         std::vector<Pt> chain;
         do {
-            chain = n % 2 == 0 ? polygen::RandomBlob(rng)
-                               : polygen::ToothedRectangle(rng, n % 10 == 1 ? kTableSize : 200);
+            chain =
+                n % 2 == 0 ? polygen::RandomBlob(rng) : polygen::ToothedRectangle(rng, n % 10 == 1 ? kTableSize : 200);
         } while (chain.size() < 5);
         kit::ClearCalls();
         const Outcome o = RunChain(t, chain);
@@ -178,14 +176,14 @@ TEST(CrCompletionRandom, GeneratedClockwisePolygonsStayInsideTheTables)
             ++long100;
         moved += o.movedTeeth;
     }
-    std::printf("%d runs: %d with tooth points in the final circuit, %d teeth moved, %d of 100 points or more, "
-                "%d cut\n",
-                runs, withTeeth, moved, long100, cut);
+    std::printf(
+        "%d runs: %d with tooth points in the final circuit, %d teeth moved, %d of 100 points or more, "
+        "%d cut\n",
+        runs, withTeeth, moved, long100, cut);
     EXPECT_GT(withTeeth, runs / 4);
     EXPECT_GT(long100, 10);
     EXPECT_GT(moved, 0);
 }
-
 
 // Circuit tables with any tags and any indices from -3 to J + 3, over
 // polygons of any shape: the phase never reads or writes outside the tables

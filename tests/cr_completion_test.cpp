@@ -13,11 +13,11 @@
 #include "clockwise/ToothMeasure.h"
 #include "common/CircuitBuild.h"
 #include "common/Normalisation.h"
-#include "common/OffsetWalk.h"
 #include "common/OffsetPolygon.h"
+#include "common/OffsetWalk.h"
 #include "common/Tables.h"
 #include "kit/headless.h"
-#include "support/CircuitTables.h"
+#include "tests/support/CircuitTables.h"
 
 namespace {
 
@@ -53,8 +53,8 @@ struct Road {
     {
         WERTEX.Set(chain);
         J = static_cast<int>(chain.size()) - 1;
-        NormalisePolygon(VERTEX.P.get(), WERTEX.P.get(), XYmin.P.get(), XYmax.P.get(), Slope.get(), J,
-                         kChainCollected, kSenseClockwise);
+        NormalisePolygon(VERTEX.P.get(), WERTEX.P.get(), XYmin.P.get(), XYmax.P.get(), Slope.get(), J, kChainCollected,
+                         kSenseClockwise);
         OffsetPolygon(VERTEX.P.get(), Slope.get(), VERTEX0.P.get(), H.P.get(), J, kOuterOffset, kNotDrawn);
         BuildRawCircuit(VERTEX.P.get(), VERTEX0.P.get(), H.P.get(), z.Z.get(), z.C.get(), z.I.get(), J, W,
                         kSeedOnVertex);
@@ -114,8 +114,8 @@ protected:
 
 const Points kEqualTooth = {{456, 500}, {420, 500}, {420, 488}, {408, 488}, {408, 476}, {396, 476}, {396, 488},
                             {384, 488}, {384, 500}, {300, 500}, {300, 380}, {456, 380}, {456, 500}};
-const std::vector<Pt> kEqualToothMerged = {{456, 500, 'b', 0}, {456, 380, 'b', 1}, {300, 380, 'b', 2},
-                                           {300, 500, 'b', 3}, {384, 500, 'b', 4}, {396, 488, 'c', 8},
+const std::vector<Pt> kEqualToothMerged = {{456, 500, 'b', 0},  {456, 380, 'b', 1}, {300, 380, 'b', 2},
+                                           {300, 500, 'b', 3},  {384, 500, 'b', 4}, {396, 488, 'c', 8},
                                            {420, 500, 'b', 11}, {456, 500, 'b', 12}};
 
 const Points kShorterBack = {{444, 500}, {360, 500}, {360, 476}, {348, 476}, {348, 500}, {300, 500},
@@ -151,8 +151,9 @@ TEST_F(CrCompletion, TheShorterPositionMovesTheTooth)
     EXPECT_EQ(Show(road.z.Get(4)), Show(begins));
     road.StepThree();
     // The tooth moved in the circuit tables too.
-    EXPECT_EQ(Show(road.z.Get(4)), Show({{444, 500, 'b', 0}, {444, 380, 'b', 1}, {432, 380, 'b', 2},
-                                          {396, 392, 'c', 5}, {360, 380, 'b', 9}}));
+    EXPECT_EQ(
+        Show(road.z.Get(4)),
+        Show({{444, 500, 'b', 0}, {444, 380, 'b', 1}, {432, 380, 'b', 2}, {396, 392, 'c', 5}, {360, 380, 'b', 9}}));
     road.StepFour();
     road.StepFive();
     EXPECT_NE(road.Final().find("(432,380)b (396,392)c (360,380)b "), std::string::npos) << road.Final();
@@ -188,7 +189,6 @@ TEST_F(CrCompletion, TheWholePhaseGivesWhatTheStepsGive)
     }
 }
 
-
 // --- unchanged circuits -------------------------------------------------------
 
 // Clockwise polygons whose circuits, after the reversal and the merge, have no
@@ -205,9 +205,11 @@ TEST_F(CrCompletion, WithoutToothCornersOrRightTurnsAtBorderPointsStepsThreeToFi
         std::vector<Pt> merged;  // the circuit after step 2
     };
     const Row rows[] = {
-        {"rectangle: left turns only once reversed", &kRectangle,
+        {"rectangle: left turns only once reversed",
+         &kRectangle,
          {{240, 240, 'b', 0}, {240, 120, 'b', 1}, {120, 120, 'b', 2}, {120, 240, 'b', 3}, {240, 240, 'b', 4}}},
-        {"notch crossed at an 'f' point, which turns right but is no border point", &kNotch,
+        {"notch crossed at an 'f' point, which turns right but is no border point",
+         &kNotch,
          {{360, 300, 'b', 0},
           {360, 120, 'b', 1},
           {252, 120, 'b', 2},
@@ -310,7 +312,6 @@ TEST_F(CrCompletion, OnlyTheReversalAndTheMergeRunForAnEmptyPolygon)
     EXPECT_EQ(Show(road.u.Get(3)), Show(road.z.Get(3)));
 }
 
-
 // --- the tooth pass on hand-made tables ---------------------------------------
 
 // A point table with one more addressable entry on either side: entry -1 and
@@ -350,8 +351,7 @@ struct Pass {
     }
     std::string Run()
     {
-        W = cr::ToothPass(VERTEX.P, VERTEX0.P, z.Z.get(), z.C.get(), z.I.get(), u.Z.get(), u.C.get(), u.I.get(), J,
-                          W);
+        W = cr::ToothPass(VERTEX.P, VERTEX0.P, z.Z.get(), z.C.get(), z.I.get(), u.Z.get(), u.C.get(), u.I.get(), J, W);
         return Show(u.Get(W));
     }
 };
@@ -399,8 +399,8 @@ TEST_F(CrCompletion, ToothMovedOntoTheOffsetVertexOfThePointBefore)
               Show({{0, 0, 'b', 0}, {50, 0, 'r', 1}, {50, 0, 'r', 1}, {150, 100, 'r', 3}, {100, 200, 'b', 4}}));
     EXPECT_EQ(Show(p.z.Get(2)), Show({{0, 0, 'b', 0}, {50, 0, 'r', 1}, {50, 0, 'c', 1}}));
 
-    const int last = cr::StraightThroughPass(p.u.Z.get(), p.u.C.get(), p.u.I.get(), p.W, p.z.Z.get(), p.z.C.get(),
-                                             p.z.I.get());
+    const int last =
+        cr::StraightThroughPass(p.u.Z.get(), p.u.C.get(), p.u.I.get(), p.W, p.z.Z.get(), p.z.C.get(), p.z.I.get());
     std::vector<Pt> merged = p.z.Get(last);
     EXPECT_EQ(Spots(merged), "(0,0)b (50,0)r (150,100)r (100,200)b ");
 }
@@ -424,8 +424,7 @@ TEST_F(CrCompletion, ToothPassGuards)
         std::string expected;
     };
     const Row rows[] = {
-        {"the tooth is the circuit's last point: the point after it is not read",
-         [](Pass& p) { p.W = 2; },
+        {"the tooth is the circuit's last point: the point after it is not read", [](Pass& p) { p.W = 2; },
          Show({{0, 0, 'b', 0}, {0, 100, 'r', 0}, {50, 0, 'r', 1}, {100, 60, 'c', 2}})},
         {"start index -1: neither measured nor rebuilt from VERTEX0[-1]",
          [](Pass& p) {
@@ -514,15 +513,14 @@ TEST_F(CrCompletion, IndexZeroIsNotMeasuredOneOffsetVertexBack)
     Polygon vertex({{0, 0}, {0, 0}, {0, 0}, {112, 60}, {0, 0}});
     Polygon vertex0({{100, 60}, {150, 100}, {100, 200}, {0, 0}, {0, 0}});
     ASSERT_TRUE(cr::ToothBesideVertex(vertex.P.get(), z.Z.get(), z.C.get(), z.I.get(), 2, 4));
-    const int W = cr::ToothPass(vertex.P.get(), vertex0.P.get(), z.Z.get(), z.C.get(), z.I.get(), u.Z.get(),
-                                u.C.get(), u.I.get(), 4, 3);
+    const int W = cr::ToothPass(vertex.P.get(), vertex0.P.get(), z.Z.get(), z.C.get(), z.I.get(), u.Z.get(), u.C.get(),
+                                u.I.get(), 4, 3);
     // The tooth stays. Its first segment, from index 0 to index 0, is offered
     // nothing and ends at VERTEX0[0] tagged 'r'; the second is rebuilt from there.
     EXPECT_EQ(Show(u.Get(W)),
               Show({{0, 0, 'b', 0}, {0, 100, 'r', 0}, {100, 60, 'r', 0}, {150, 100, 'r', 1}, {100, 200, 'b', 2}}));
     EXPECT_EQ(Show(z.Get(2)), Show({{0, 0, 'b', 0}, {0, 100, 'r', 0}, {100, 60, 'c', 0}}));
 }
-
 
 // --- how the repair walks back up ---------------------------------------------
 
@@ -547,8 +545,8 @@ TEST_F(CrCompletion, AReversalEndsTheBackTrackingOfTheRepairWalks)
         SCOPED_TRACE(row.what);
         Circuit u({{0, 0, 'r', 0}, {24, 0, 'r', 1}, {24, 0, 'r', 1}});
         bool full = false;
-        const int last = OfferToWalk(u.Z.get(), u.I.get(), u.C.get(), 2, -12, 0, 9, 'b', kRightTurn, row.backTurns,
-                                     0, cr::kRepairWalkStopTags, -1, full);
+        const int last = OfferToWalk(u.Z.get(), u.I.get(), u.C.get(), 2, -12, 0, 9, 'b', kRightTurn, row.backTurns, 0,
+                                     cr::kRepairWalkStopTags, -1, full);
         EXPECT_FALSE(full);
         EXPECT_EQ(Show(u.Get(last)), row.expected);
     }
@@ -567,7 +565,6 @@ TEST_F(CrCompletion, TheRepairWalksStopAtToothPoints)
         EXPECT_EQ(Show(u.Get(last)), Show({{0, 0, 'r', 0}, {12, 0, 'r', 1}, {12, 12, tag, 2}, {36, 0, 'b', 9}}));
     }
 }
-
 
 // --- capacity -------------------------------------------------------------------
 
@@ -632,7 +629,6 @@ TEST_F(CrCompletion, LastIndicesPastTheTablesAreCutWithOneLine)
     EXPECT_LE(road.W, kLastEntry);
 }
 
-
 TEST_F(CrCompletion, ACornerAfterAPointWithoutIndexIsNotRetraced)
 {
     // The circuit turns right at the border point (200, 200), but the point
@@ -642,15 +638,15 @@ TEST_F(CrCompletion, ACornerAfterAPointWithoutIndexIsNotRetraced)
     vertex0.Set(-1, {{212, 188}, {150, 150}, {120, 212}, {100, 212}});
     Circuit u({{300, 100, 'r', 4}, {200, 100, 'r', -1}, {200, 200, 'b', 6}, {100, 200, 'r', 3}});
     Circuit z;
-    const int last = cr::OffsetRetracePass(u.Z.get(), u.C.get(), u.I.get(), 3, vertex0.P, 8, z.Z.get(), z.C.get(),
-                                           z.I.get());
+    const int last =
+        cr::OffsetRetracePass(u.Z.get(), u.C.get(), u.I.get(), 3, vertex0.P, 8, z.Z.get(), z.C.get(), z.I.get());
     EXPECT_EQ(Show(z.Get(last)), Show(u.Get(3)));
 
     // The same corner after a point that names VERTEX0[0] is re-traced.
     u.I[1] = 0;
     vertex0.Set(0, {{212, 188}});
-    const int retraced = cr::OffsetRetracePass(u.Z.get(), u.C.get(), u.I.get(), 3, vertex0.P, 8, z.Z.get(),
-                                               z.C.get(), z.I.get());
+    const int retraced =
+        cr::OffsetRetracePass(u.Z.get(), u.C.get(), u.I.get(), 3, vertex0.P, 8, z.Z.get(), z.C.get(), z.I.get());
     EXPECT_NE(Show(z.Get(retraced)), Show(u.Get(3)));
 }
 

@@ -12,7 +12,7 @@
 
 #include "clockwise/PolygonDump.h"
 #include "common/Tables.h"
-#include "support/RoadRunner.h"
+#include "tests/support/RoadRunner.h"
 
 namespace {
 
@@ -97,8 +97,8 @@ TEST_F(CrDump, BlockEndsByCount)
         std::string expected;
     };
     const Row rows[] = {
-        {"a last index of -1 gives the count and an empty line; no tags end the file on the count's line break",
-         -1, -1, -1, -1, "-1\n\n-1\n\n-1\n\n-1\n\n-1\n"},
+        {"a last index of -1 gives the count and an empty line; no tags end the file on the count's line break", -1, -1,
+         -1, -1, "-1\n\n-1\n\n-1\n\n-1\n\n-1\n"},
         {"exactly five points: one full line, then an empty line", 4, -1, -1, -1,
          "4\n0 , 0 , 1 , -1 , 2 , -2 , 3 , -3 , 4 , -4 , \n\n-1\n\n-1\n\n-1\n\n-1\n"},
         {"one point: the line break after the block ends its only line", -1, 0, -1, -1,

@@ -9,7 +9,7 @@
 
 #include "clockwise/ToothMeasure.h"
 #include "common/Tables.h"
-#include "support/CircuitTables.h"
+#include "tests/support/CircuitTables.h"
 
 namespace {
 
@@ -29,8 +29,8 @@ struct Measure {
 
     double Run(int i, int r, int ToothIndex, short x, short y)
     {
-        return cr::Tooth_c(i, r, ToothIndex, x, y, in.I.get(), in.C.get(), in.Z.get(), vertex0.P.get(),
-                           out.I.get(), out.C.get(), out.Z.get(), J, built);
+        return cr::Tooth_c(i, r, ToothIndex, x, y, in.I.get(), in.C.get(), in.Z.get(), vertex0.P.get(), out.I.get(),
+                           out.C.get(), out.Z.get(), J, built);
     }
     // Offset vertices from index first on; the others stay poisoned.
     void Offset(int first, const std::vector<std::pair<short, short>>& pts)
@@ -94,10 +94,8 @@ TEST(CrToothMeasure, WorkedCaseOneOffsetVertexBackMeasuresTheSame)
     EXPECT_TRUE(back.built);
     // The same two diagonals in the other order: exactly equal.
     EXPECT_EQ(L1, L2);
-    EXPECT_EQ(Show(back.Piece(4, 6)),
-              Show({{384, 500, 'b', 4}, {408, 488, 'c', 7}, {420, 500, 'b', 11}}));
+    EXPECT_EQ(Show(back.Piece(4, 6)), Show({{384, 500, 'b', 4}, {408, 488, 'c', 7}, {420, 500, 'b', 11}}));
 }
-
 
 TEST(CrToothMeasure, AStartNotBelowTheToothIndexSkipsTheFirstLeg)
 {
@@ -137,8 +135,8 @@ TEST(CrToothMeasure, TheMiddleOfThreeOffsetVerticesInALineIsDropped)
     m.out.I[0] = 0;
     const double length = m.Run(0, 0, 2, 36, -12);
     EXPECT_TRUE(m.built);
-    EXPECT_EQ(Show(m.Piece(0, 4)), Show({{0, 0, 'b', 0}, {12, -12, 'r', 0}, {36, -12, 'c', 2}, {48, -12, 'r', 3},
-                                         {60, 36, 'b', 5}}));
+    EXPECT_EQ(Show(m.Piece(0, 4)),
+              Show({{0, 0, 'b', 0}, {12, -12, 'r', 0}, {36, -12, 'c', 2}, {48, -12, 'r', 3}, {60, 36, 'b', 5}}));
     EXPECT_DOUBLE_EQ(length, 12 * std::sqrt(2.0) + 24 + 12 + std::sqrt(144.0 + 48 * 48));
 }
 

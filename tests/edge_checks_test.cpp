@@ -8,7 +8,7 @@
 
 #include "anticlockwise/EdgeChecksAR.h"
 #include "clockwise/EdgeChecksCR.h"
-#include "support/EdgeTestSupport.h"
+#include "tests/support/EdgeTestSupport.h"
 
 using namespace edgetest;
 
@@ -21,10 +21,14 @@ const char* const kName[4] = {"EdgeIntersection", "SharedEdge", "TouchedEdge", "
 int RunAR(Check c, Polygon& p, int i)
 {
     switch (c) {
-    case kEI: return ar::EdgeIntersection(p.VERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, p.J, i, kColour[c], Xconst);
-    case kSE: return ar::SharedEdge(p.VERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, p.J, i, kColour[c], Xconst);
-    case kTE: return ar::TouchedEdge(p.VERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, p.J, i, kColour[c], Xconst);
-    default: return ar::OverlapVertex(p.VERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, p.J, i, kColour[c], Xconst);
+        case kEI:
+            return ar::EdgeIntersection(p.VERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, p.J, i, kColour[c], Xconst);
+        case kSE:
+            return ar::SharedEdge(p.VERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, p.J, i, kColour[c], Xconst);
+        case kTE:
+            return ar::TouchedEdge(p.VERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, p.J, i, kColour[c], Xconst);
+        default:
+            return ar::OverlapVertex(p.VERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, p.J, i, kColour[c], Xconst);
     }
 }
 
@@ -47,7 +51,10 @@ Points TwoEdges(std::pair<int, int> a, std::pair<int, int> b, std::pair<int, int
     return {a, b, {777, 555}, c, d};
 }
 
-int OutTexts() { return static_cast<int>(kit::CallsNamed("outtextxy").size()); }
+int OutTexts()
+{
+    return static_cast<int>(kit::CallsNamed("outtextxy").size());
+}
 
 class EdgeChecks : public ::testing::Test {
 protected:
@@ -66,18 +73,18 @@ struct GeometryCase {
 
 const GeometryCase kGeometry[] = {
     {"perpendicular edges crossing", TwoEdges({48, 96}, {144, 96}, {100, 48}, {100, 144}), kEI, 3, -1, true},
-    {"earlier edge ending on the new one is no crossing", TwoEdges({144, 96}, {100, 96}, {100, 48}, {100, 144}), kEI,
-     3, 1, false},
-    {"earlier edge ending on the new one touches it", TwoEdges({144, 96}, {100, 96}, {100, 48}, {100, 144}), kTE, 1,
-     -1, true},
+    {"earlier edge ending on the new one is no crossing", TwoEdges({144, 96}, {100, 96}, {100, 48}, {100, 144}), kEI, 3,
+     1, false},
+    {"earlier edge ending on the new one touches it", TwoEdges({144, 96}, {100, 96}, {100, 48}, {100, 144}), kTE, 1, -1,
+     true},
     {"new edge ending on the earlier one is no crossing", TwoEdges({48, 96}, {144, 96}, {100, 48}, {100, 96}), kEI, 3,
      1, false},
     {"new edge ending on the earlier one touches it", TwoEdges({48, 96}, {144, 96}, {100, 48}, {100, 96}), kTE, 1, -1,
      true},
-    {"horizontal new edge crossing a vertical one", TwoEdges({200, 0}, {200, 200}, {100, 100}, {300, 100}), kEI, 3,
-     -1, true},
-    {"horizontal edge starting on a vertical one is no crossing", TwoEdges({200, 0}, {200, 200}, {200, 100}, {300, 100}),
-     kEI, 3, 1, false},
+    {"horizontal new edge crossing a vertical one", TwoEdges({200, 0}, {200, 200}, {100, 100}, {300, 100}), kEI, 3, -1,
+     true},
+    {"horizontal edge starting on a vertical one is no crossing",
+     TwoEdges({200, 0}, {200, 200}, {200, 100}, {300, 100}), kEI, 3, 1, false},
     {"perpendicular edges apart", TwoEdges({48, 96}, {144, 96}, {300, 48}, {300, 144}), kEI, 3, 1, false},
     {"corners touching are no crossing", TwoEdges({48, 96}, {144, 96}, {144, 96}, {144, 200}), kEI, 3, 1, false},
     {"parallel edges are not compared for crossing", TwoEdges({0, 0}, {60, 0}, {0, 50}, {60, 50}), kEI, 3, 0, false},
@@ -97,14 +104,13 @@ const GeometryCase kGeometry[] = {
      true},
     {"zero-length edge inside a vertical edge", TwoEdges({300, 0}, {300, 100}, {300, 50}, {300, 50}), kSE, 3, -1,
      false},
-    {"vertical earlier edge ending inside the new edge", TwoEdges({200, 0}, {200, 100}, {100, 100}, {300, 100}), kTE,
-     1, -1, true},
-    {"new end point inside a vertical earlier edge", TwoEdges({200, 0}, {200, 200}, {100, 100}, {200, 100}), kTE, 1,
+    {"vertical earlier edge ending inside the new edge", TwoEdges({200, 0}, {200, 100}, {100, 100}, {300, 100}), kTE, 1,
      -1, true},
-    {"new end point on the start of the earlier edge", TwoEdges({200, 100}, {200, 300}, {100, 100}, {200, 100}), kTE,
-     1, 0, false},
-    {"new end point repeating an earlier point", TwoEdges({10, 10}, {100, 50}, {100, 0}, {100, 50}), kOV, 3, -1,
+    {"new end point inside a vertical earlier edge", TwoEdges({200, 0}, {200, 200}, {100, 100}, {200, 100}), kTE, 1, -1,
      true},
+    {"new end point on the start of the earlier edge", TwoEdges({200, 100}, {200, 300}, {100, 100}, {200, 100}), kTE, 1,
+     0, false},
+    {"new end point repeating an earlier point", TwoEdges({10, 10}, {100, 50}, {100, 0}, {100, 50}), kOV, 3, -1, true},
     {"new end point differing from the earlier point", TwoEdges({10, 10}, {100, 50}, {100, 0}, {100, 52}), kOV, 3, 0,
      false},
     {"zero-length edge repeats its own start", TwoEdges({10, 10}, {100, 50}, {100, 0}, {100, 0}), kOV, 1, -1, true},
@@ -213,18 +219,17 @@ TEST_F(EdgeChecks, CrossingBlinksThreeTimesThenRedrawsTheInputPolyline)
     std::vector<std::string> expected;
     for (int k = 0; k < 3; ++k) {
         const std::vector<std::string> cycle = {
-            Call("setcolor", {GREEN}),     Call("moveto", {48, 96}),   Call("lineto", {144, 96}),
-            Call("setcolor", {LIGHTRED}),  Call("settextstyle", {8, 0, 3}), Text(LIGHTRED, msg),
-            Call("moveto", {100, 48}),     Call("lineto", {100, 144}), Call("delay", {k < 2 ? 1000 : 3000}),
-            Call("setcolor", {BLACK}),     Call("lineto", {100, 48}),  Text(BLACK, msg),
+            Call("setcolor", {GREEN}),    Call("moveto", {48, 96}),        Call("lineto", {144, 96}),
+            Call("setcolor", {LIGHTRED}), Call("settextstyle", {8, 0, 3}), Text(LIGHTRED, msg),
+            Call("moveto", {100, 48}),    Call("lineto", {100, 144}),      Call("delay", {k < 2 ? 1000 : 3000}),
+            Call("setcolor", {BLACK}),    Call("lineto", {100, 48}),       Text(BLACK, msg),
             Call("delay", {600})};
         expected.insert(expected.end(), cycle.begin(), cycle.end());
     }
     // Fewer than 50 points precede: the redraw starts at point 0.
-    const std::vector<std::string> tail = {Call("setcolor", {WHITE}), Call("moveto", {48, 96}),
-                                           Call("lineto", {48, 96}),  Call("lineto", {144, 96}),
-                                           Call("lineto", {777, 555}), Call("lineto", {100, 48}),
-                                           Call("setcolor", {WHITE})};
+    const std::vector<std::string> tail = {
+        Call("setcolor", {WHITE}),  Call("moveto", {48, 96}),  Call("lineto", {48, 96}), Call("lineto", {144, 96}),
+        Call("lineto", {777, 555}), Call("lineto", {100, 48}), Call("setcolor", {WHITE})};
     expected.insert(expected.end(), tail.begin(), tail.end());
     EXPECT_EQ(Trace(), expected);
     EXPECT_EQ(kit::Now(), 6800);
@@ -240,12 +245,20 @@ TEST_F(EdgeChecks, SharedStretchBlinksNewEdgeThenEarlierEdgeInGreen)
     const char* msg = " You share the edges. This is not allowed. \n";
     std::vector<std::string> expected;
     for (int k = 0; k < 3; ++k) {
-        const std::vector<std::string> cycle = {
-            Call("setcolor", {YELLOW}), Call("settextstyle", {8, 0, 3}), Text(YELLOW, msg),
-            Call("moveto", {24, 0}),    Call("lineto", {84, 0}),        Call("setcolor", {GREEN}),
-            Call("moveto", {60, 0}),    Call("lineto", {0, 0}),         Call("delay", {k < 2 ? 1000 : 3500}),
-            Call("setcolor", {BLACK}),  Call("moveto", {24, 0}),        Call("lineto", {84, 0}),
-            Text(BLACK, msg),           Call("delay", {800})};
+        const std::vector<std::string> cycle = {Call("setcolor", {YELLOW}),
+                                                Call("settextstyle", {8, 0, 3}),
+                                                Text(YELLOW, msg),
+                                                Call("moveto", {24, 0}),
+                                                Call("lineto", {84, 0}),
+                                                Call("setcolor", {GREEN}),
+                                                Call("moveto", {60, 0}),
+                                                Call("lineto", {0, 0}),
+                                                Call("delay", {k < 2 ? 1000 : 3500}),
+                                                Call("setcolor", {BLACK}),
+                                                Call("moveto", {24, 0}),
+                                                Call("lineto", {84, 0}),
+                                                Text(BLACK, msg),
+                                                Call("delay", {800})};
         expected.insert(expected.end(), cycle.begin(), cycle.end());
     }
     expected.push_back(Call("setcolor", {WHITE}));
@@ -275,16 +288,24 @@ TEST_F(EdgeChecks, TouchingBlinksWithTheLongerEraseText)
     const char* erase = " The Contact with other edge identified. This is not allowed.  \n";
     std::vector<std::string> expected;
     for (int k = 0; k < 3; ++k) {
-        const std::vector<std::string> cycle = {
-            Call("setcolor", {LIGHTMAGENTA}), Call("settextstyle", {8, 0, 3}), Text(LIGHTMAGENTA, msg),
-            Call("setcolor", {GREEN}),        Call("moveto", {144, 96}),       Call("lineto", {100, 96}),
-            Call("setcolor", {LIGHTMAGENTA}), Call("moveto", {100, 48}),       Call("lineto", {100, 144}),
-            Call("delay", {k < 2 ? 1000 : 3500}), Call("setcolor", {BLACK}),  Call("lineto", {100, 48}),
-            Text(BLACK, erase),               Call("delay", {800})};
+        const std::vector<std::string> cycle = {Call("setcolor", {LIGHTMAGENTA}),
+                                                Call("settextstyle", {8, 0, 3}),
+                                                Text(LIGHTMAGENTA, msg),
+                                                Call("setcolor", {GREEN}),
+                                                Call("moveto", {144, 96}),
+                                                Call("lineto", {100, 96}),
+                                                Call("setcolor", {LIGHTMAGENTA}),
+                                                Call("moveto", {100, 48}),
+                                                Call("lineto", {100, 144}),
+                                                Call("delay", {k < 2 ? 1000 : 3500}),
+                                                Call("setcolor", {BLACK}),
+                                                Call("lineto", {100, 48}),
+                                                Text(BLACK, erase),
+                                                Call("delay", {800})};
         expected.insert(expected.end(), cycle.begin(), cycle.end());
     }
-    const std::vector<std::string> tail = {Call("setcolor", {WHITE}), Call("moveto", {144, 96}),
-                                           Call("lineto", {144, 96}), Call("lineto", {100, 96}),
+    const std::vector<std::string> tail = {Call("setcolor", {WHITE}),  Call("moveto", {144, 96}),
+                                           Call("lineto", {144, 96}),  Call("lineto", {100, 96}),
                                            Call("lineto", {777, 555}), Call("lineto", {100, 48})};
     expected.insert(expected.end(), tail.begin(), tail.end());
     EXPECT_EQ(Trace(), expected);
@@ -302,9 +323,9 @@ TEST_F(EdgeChecks, OverlapShowsGreenCrossWithMessageBeforeItsOwnCross)
     const char* erase = " The Vertex Overlap detected. This is not allowed.  \n";
     std::vector<std::string> expected;
     for (int k = 0; k < 3; ++k) {
-        const std::vector<std::string> cycle = {Call("settextstyle", {8, 0, 3}), Text(LIGHTCYAN, msg),
-                                                Call("delay", {800}),            Call("delay", {k < 2 ? 1000 : 3500}),
-                                                Text(BLACK, erase),              Call("delay", {800})};
+        const std::vector<std::string> cycle = {
+            Call("settextstyle", {8, 0, 3}),      Text(LIGHTCYAN, msg), Call("delay", {800}),
+            Call("delay", {k < 2 ? 1000 : 3500}), Text(BLACK, erase),   Call("delay", {800})};
         expected.insert(expected.end(), cycle.begin(), cycle.end());
     }
     EXPECT_EQ(Trace({"settextstyle", "outtextxy", "delay"}), expected);
@@ -449,10 +470,14 @@ TEST_F(EdgeChecks, ArgumentsOutsideTheTablesGiveNoConflict)
 int RunCR(Check c, Polygon& p, int i)
 {
     switch (c) {
-    case kEI: return cr::EdgeIntersection(p.VERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, p.J, i, kColour[c], Xconst);
-    case kSE: return cr::SharedEdge(p.VERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, p.J, i, kColour[c], Xconst);
-    case kTE: return cr::TouchedEdge(p.VERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, p.J, i, kColour[c], Xconst);
-    default: return cr::OverlapVertex(p.VERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, p.J, i, kColour[c], Xconst);
+        case kEI:
+            return cr::EdgeIntersection(p.VERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, p.J, i, kColour[c], Xconst);
+        case kSE:
+            return cr::SharedEdge(p.VERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, p.J, i, kColour[c], Xconst);
+        case kTE:
+            return cr::TouchedEdge(p.VERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, p.J, i, kColour[c], Xconst);
+        default:
+            return cr::OverlapVertex(p.VERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, p.J, i, kColour[c], Xconst);
     }
 }
 
@@ -478,14 +503,30 @@ TEST_F(ClockwiseEdgeChecks, EveryBlinkingConflictSpendsItsTimesInDelay)
         std::vector<long> delays;
         long total;
     } cases[] = {
-        {"a crossing", TwoEdges({48, 96}, {144, 96}, {100, 48}, {100, 144}), kEI, 3,
-         {1500, 400, 1500, 400, 2600, 400}, 6800},
-        {"a touching edge", TwoEdges({144, 96}, {100, 96}, {100, 48}, {100, 144}), kTE, 1,
-         {1500, 400, 1500, 400, 2600, 400}, 6800},
-        {"a shared stretch running the same way", TwoEdges({0, 0}, {60, 0}, {24, 0}, {84, 0}), kSE, 3,
-         {1500, 400, 1500, 400, 2600, 400}, 6800},
-        {"a repeated vertex", TwoEdges({10, 10}, {100, 50}, {100, 0}, {100, 50}), kOV, 3,
-         {800, 1500, 400, 800, 1500, 400, 800, 2600, 400}, 6800 + 3 * 800},
+        {"a crossing",
+         TwoEdges({48, 96}, {144, 96}, {100, 48}, {100, 144}),
+         kEI,
+         3,
+         {1500, 400, 1500, 400, 2600, 400},
+         6800},
+        {"a touching edge",
+         TwoEdges({144, 96}, {100, 96}, {100, 48}, {100, 144}),
+         kTE,
+         1,
+         {1500, 400, 1500, 400, 2600, 400},
+         6800},
+        {"a shared stretch running the same way",
+         TwoEdges({0, 0}, {60, 0}, {24, 0}, {84, 0}),
+         kSE,
+         3,
+         {1500, 400, 1500, 400, 2600, 400},
+         6800},
+        {"a repeated vertex",
+         TwoEdges({10, 10}, {100, 50}, {100, 0}, {100, 50}),
+         kOV,
+         3,
+         {800, 1500, 400, 800, 1500, 400, 800, 2600, 400},
+         6800 + 3 * 800},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -508,13 +549,14 @@ TEST_F(ClockwiseEdgeChecks, SharedEdgeBlinksOnlyForEdgesRunningTheSameWay)
         int i;
         bool blinks;
     } cases[] = {
-        {"same way: (0, 0) -> (60, 0), then (24, 0) -> (84, 0)", TwoEdges({0, 0}, {60, 0}, {24, 0}, {84, 0}), 3,
-         true},
-        {"opposite ways: (60, 0) -> (0, 0), then (24, 0) -> (84, 0)", TwoEdges({60, 0}, {0, 0}, {24, 0}, {84, 0}),
-         3, false},
+        {"same way: (0, 0) -> (60, 0), then (24, 0) -> (84, 0)", TwoEdges({0, 0}, {60, 0}, {24, 0}, {84, 0}), 3, true},
+        {"opposite ways: (60, 0) -> (0, 0), then (24, 0) -> (84, 0)", TwoEdges({60, 0}, {0, 0}, {24, 0}, {84, 0}), 3,
+         false},
         {"vertical, same way", TwoEdges({300, 0}, {300, 100}, {300, 40}, {300, 160}), 3, true},
         {"vertical, opposite ways", TwoEdges({300, 100}, {300, 0}, {300, 40}, {300, 160}), 3, false},
-        {"a turn straight back over the edge before (running number 1)", {{100, 100}, {200, 100}, {150, 100}}, 1,
+        {"a turn straight back over the edge before (running number 1)",
+         {{100, 100}, {200, 100}, {150, 100}},
+         1,
          false},
     };
     for (const Case& c : cases) {

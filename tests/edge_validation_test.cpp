@@ -11,7 +11,7 @@
 #include "clockwise/EdgeChecksCR.h"
 #include "clockwise/SettingsCR.h"
 #include "common/EdgeValidationLoop.h"
-#include "support/EdgeTestSupport.h"
+#include "tests/support/EdgeTestSupport.h"
 
 using namespace edgetest;
 
@@ -216,8 +216,7 @@ TEST_F(EdgeValidation, ChainRedrawStartsAtTheFirstPointWhenFewerWereCollected)
     // The horizontal edge 3 -> 4 ends inside edge 0: TouchedEdge rejects it,
     // and its verdict goes back 140 collected points with only 4 collected.
     EXPECT_EQ(Run({{100, 100}, {100, 300}, {200, 300}, {200, 200}, {100, 200}}), 3);
-    EXPECT_EQ(kit::CallsNamed("outtextxy")[0].text,
-              " The Contact with other edge identified. This is not allowed. \n");
+    EXPECT_EQ(kit::CallsNamed("outtextxy")[0].text, " The Contact with other edge identified. This is not allowed. \n");
     const auto trace = Trace();
     int k = Find(trace, Call("delay", {21}));
     ASSERT_GT(k, 0);
@@ -454,7 +453,7 @@ TEST_F(EdgeValidation, RandomGridWalksAndExtremeCoordinatesStayInsideTheTables)
                 q.second = std::min(900, std::max(60, q.second + step));
             else if (r < 9)
                 q = {q.first + 12, q.second + 24};  // oblique
-            pts.push_back(q);  // r == 9: a repeated point
+            pts.push_back(q);                       // r == 9: a repeated point
         }
         const int J = Run(pts);
         ASSERT_GE(J, 0);
@@ -565,8 +564,7 @@ TEST_F(EdgeValidation, CanvasAfterOneRejectedEdge)
     const Points pts = {{100, 100}, {300, 100}, {300, 300}, {200, 300}, {200, 50}, {100, 300}, {100, 100}};
     EXPECT_EQ(Run(pts), 4);
     EXPECT_EQ(Collected(4), (Points{{100, 100}, {300, 100}, {300, 300}, {200, 300}, {100, 100}}));
-    EXPECT_EQ(kit::CallsNamed("outtextxy")[0].text,
-              "The intersection of edges was detected. This is not allowed.\n");
+    EXPECT_EQ(kit::CallsNamed("outtextxy")[0].text, "The intersection of edges was detected. This is not allowed.\n");
 
     EXPECT_EQ(kit::Pixel(200, 200), BLACK);  // the erased edge
     EXPECT_EQ(kit::Pixel(200, 70), BLACK);

@@ -99,11 +99,11 @@ TEST(FunGeAngle2Test, TurnCodesOfThreePoints)
         {{0, 0, 10, 10, 20, 20}, -2},
         {{0, 0, 10, 10, 0, 0}, 2},
         {{0, 0, 10, 10, 20, 0}, -1},
-        {{10, 0, 10, 10, 0, 10}, 1},   // down, then left
-        {{10, 0, 10, 10, 20, 10}, -1}, // down, then right
-        {{10, 10, 10, 0, 10, 5}, 2},   // vertical reversal
-        {{5, 5, 5, 5, 5, 5}, -2},      // all three equal
-        {{0, 0, 0, 0, 10, 0}, -2},     // first equals middle
+        {{10, 0, 10, 10, 0, 10}, 1},                         // down, then left
+        {{10, 0, 10, 10, 20, 10}, -1},                       // down, then right
+        {{10, 10, 10, 0, 10, 5}, 2},                         // vertical reversal
+        {{5, 5, 5, 5, 5, 5}, -2},                            // all three equal
+        {{0, 0, 0, 0, 10, 0}, -2},                           // first equals middle
         {{-32768, -32768, 32767, -32768, 32767, 32767}, 1},  // far ends of the range
         {{-32768, -32768, 32767, 32767, -32768, 32767}, 1},
         {{-32768, 32767, 32767, -32768, -32768, -32768}, -1},
@@ -216,8 +216,8 @@ TEST(TurnPredicatesTest, AgreeWithEachOtherOnRandomTriples)
         const bool axis = p[1][0] == p[2][0] || p[1][1] == p[2][1];
         axisOutEdges += axis;
         if (axis)
-            ASSERT_EQ(re, ge) << p[0][0] << "," << p[0][1] << " " << p[1][0] << "," << p[1][1] << " " << p[2][0]
-                              << "," << p[2][1];
+            ASSERT_EQ(re, ge) << p[0][0] << "," << p[0][1] << " " << p[1][0] << "," << p[1][1] << " " << p[2][0] << ","
+                              << p[2][1];
         else
             ASSERT_EQ(re, -2);
     }

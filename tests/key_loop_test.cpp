@@ -187,7 +187,8 @@ TEST_F(KeyLoop, MosaicOutlinesFillsAndReoutlinesEachTile)
         EXPECT_EQ(calls[i + 2].op, "rectangle");
         EXPECT_EQ(calls[i + 2].args, calls[i - 2].args);
     }
-    EXPECT_EQ(fills, (std::vector<std::vector<long>>{{99, 99, LIGHTMAGENTA}, {99, 1, LIGHTMAGENTA}, {1, 1, LIGHTMAGENTA}}));
+    EXPECT_EQ(fills,
+              (std::vector<std::vector<long>>{{99, 99, LIGHTMAGENTA}, {99, 1, LIGHTMAGENTA}, {1, 1, LIGHTMAGENTA}}));
     EXPECT_EQ(rects, (std::vector<std::vector<long>>{{100, 100, 88, 12},
                                                      {100, 100, 88, 12},
                                                      {100, 0, 12, 12},
@@ -229,20 +230,19 @@ TEST_P(ModePicture, ShowsWhatTheModeMust)
     EXPECT_EQ(kit::CountPixels(LIGHTGRAY) > 0, c.tile == WHITE);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, ModePicture,
-    ::testing::Values(ModeCase{'B', WHITE, LIGHTCYAN, BLACK, BLACK, BLACK, 1},
-                      ModeCase{'b', WHITE, LIGHTCYAN, BLACK, BLACK, BLACK, 1},
-                      ModeCase{'P', BLACK, BLACK, BLACK, LIGHTMAGENTA, LIGHTCYAN, 1},
-                      ModeCase{'p', BLACK, BLACK, BLACK, LIGHTMAGENTA, LIGHTCYAN, 1},
-                      ModeCase{'M', BLACK, BLACK, WHITE, BLACK, BLACK, 2},
-                      ModeCase{'m', BLACK, BLACK, WHITE, BLACK, BLACK, 2},
-                      ModeCase{'C', BLACK, BLACK, BLACK, BLACK, BLACK, 1},
-                      ModeCase{'c', BLACK, BLACK, BLACK, BLACK, BLACK, 1}),
-    [](const ::testing::TestParamInfo<ModeCase>& info) {
-        return std::string(1, static_cast<char>(info.param.key)) +
-               (info.param.key >= 'a' ? "_lower" : "_upper");
-    });
+INSTANTIATE_TEST_SUITE_P(Keys, ModePicture,
+                         ::testing::Values(ModeCase{'B', WHITE, LIGHTCYAN, BLACK, BLACK, BLACK, 1},
+                                           ModeCase{'b', WHITE, LIGHTCYAN, BLACK, BLACK, BLACK, 1},
+                                           ModeCase{'P', BLACK, BLACK, BLACK, LIGHTMAGENTA, LIGHTCYAN, 1},
+                                           ModeCase{'p', BLACK, BLACK, BLACK, LIGHTMAGENTA, LIGHTCYAN, 1},
+                                           ModeCase{'M', BLACK, BLACK, WHITE, BLACK, BLACK, 2},
+                                           ModeCase{'m', BLACK, BLACK, WHITE, BLACK, BLACK, 2},
+                                           ModeCase{'C', BLACK, BLACK, BLACK, BLACK, BLACK, 1},
+                                           ModeCase{'c', BLACK, BLACK, BLACK, BLACK, BLACK, 1}),
+                         [](const ::testing::TestParamInfo<ModeCase>& info) {
+                             return std::string(1, static_cast<char>(info.param.key)) +
+                                    (info.param.key >= 'a' ? "_lower" : "_upper");
+                         });
 
 TEST_F(KeyLoop, MosaicTwiceDrawsTheTilesOverThemselves)
 {
@@ -286,8 +286,8 @@ TEST_F(KeyLoop, LeavingMosaicErasesTilesAndThickCircuit)
     i += 3 + 4;  // the circuit's four segments
     const long fills[3][2] = {{99, 99}, {99, 1}, {1, 1}};
     for (int k = 0; k < 3; k++, i += 8) {
-        const char* ops[8] = {"setlinestyle", "setcolor",  "rectangle",    "setfillstyle",
-                              "floodfill",    "setlinestyle", "setcolor", "rectangle"};
+        const char* ops[8] = {"setlinestyle", "setcolor",     "rectangle", "setfillstyle",
+                              "floodfill",    "setlinestyle", "setcolor",  "rectangle"};
         for (int n = 0; n < 8; n++)
             ASSERT_EQ(calls[i + n].op, ops[n]) << "tile " << k << " call " << n;
         EXPECT_EQ(calls[i].args, (std::vector<long>{0, 1, 1}));
@@ -412,7 +412,8 @@ TEST_F(KeyLoop, KeysTypedDuringTheDisplayAreServedFirstInOrder)
 TEST_F(KeyLoop, PinColoursFollowTheSettledTags)
 {
     // 'f' on a vertex, 'c' on none, 'b' on none, 'r' on a vertex.
-    t.Polygon({{100, 100}, {100, 50}, {0, 50}, {0, 100}, {100, 100}}, {{88, 88}, {12, 88}, {12, 62}, {88, 62}, {88, 88}});
+    t.Polygon({{100, 100}, {100, 50}, {0, 50}, {0, 100}, {100, 100}},
+              {{88, 88}, {12, 88}, {12, 62}, {88, 62}, {88, 88}});
     t.Circuit({{100, 50}, {60, 50}, {40, 50}, {0, 50}}, "fcbr");
     SettleTags(t.VERTEX, t.J, t.U, t.E, t.W);
     ASSERT_EQ(std::string(t.E, 4), "brbb");

@@ -11,14 +11,16 @@ namespace {
 
 class KitCore : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         kit::HeadlessReset();
         initwindow(kit::kCanvasWidth, kit::kCanvasHeight, "Windows BGI", 0, 0, false, true);
     }
     long NonBlack() const { return long{kit::kCanvasWidth} * kit::kCanvasHeight - kit::CountPixels(BLACK); }
 };
 
-TEST_F(KitCore, InitwindowGivesBlackCanvasWhiteColourThinLinesAtOrigin) {
+TEST_F(KitCore, InitwindowGivesBlackCanvasWhiteColourThinLinesAtOrigin)
+{
     setcolor(RED);
     moveto(5, 5);
     lineto(50, 50);
@@ -38,16 +40,16 @@ struct LineCase {
 // Every octant, both axes, steep and shallow slopes, a single point, and
 // lines that leave the canvas.
 const LineCase kLines[] = {
-    {100, 100, 400, 100}, {400, 100, 100, 100}, {100, 100, 100, 400}, {100, 400, 100, 100},
-    {100, 100, 400, 213}, {100, 100, 213, 400}, {400, 100, 100, 213}, {400, 100, 287, 400},
-    {100, 400, 400, 287}, {100, 400, 213, 100}, {400, 400, 100, 287}, {400, 400, 287, 100},
-    {100, 100, 401, 400}, {100, 100, 104, 101}, {300, 300, 300, 300}, {-50, 20, 2000, 990},
-    {1870, -40, 1930, 60}, {10, 999, 30, 1001},
+    {100, 100, 400, 100}, {400, 100, 100, 100},  {100, 100, 100, 400}, {100, 400, 100, 100}, {100, 100, 400, 213},
+    {100, 100, 213, 400}, {400, 100, 100, 213},  {400, 100, 287, 400}, {100, 400, 400, 287}, {100, 400, 213, 100},
+    {400, 400, 100, 287}, {400, 400, 287, 100},  {100, 100, 401, 400}, {100, 100, 104, 101}, {300, 300, 300, 300},
+    {-50, 20, 2000, 990}, {1870, -40, 1930, 60}, {10, 999, 30, 1001},
 };
 
 class KitLine : public KitCore, public ::testing::WithParamInterface<std::tuple<int, LineCase>> {};
 
-TEST_P(KitLine, BlackRedrawInEitherDirectionErasesTheLine) {
+TEST_P(KitLine, BlackRedrawInEitherDirectionErasesTheLine)
+{
     const auto [thickness, c] = GetParam();
     for (bool reversed : {false, true}) {
         setlinestyle(SOLID_LINE, 1, thickness);
@@ -72,7 +74,8 @@ TEST_P(KitLine, BlackRedrawInEitherDirectionErasesTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(BothWidths, KitLine, ::testing::Combine(::testing::Values(1, 2), ::testing::ValuesIn(kLines)));
 
-TEST_F(KitCore, LineCoversBothEndPointsAndThickLineIsTwoPixelsWide) {
+TEST_F(KitCore, LineCoversBothEndPointsAndThickLineIsTwoPixelsWide)
+{
     moveto(10, 10);
     lineto(20, 10);
     EXPECT_EQ(kit::CountPixels(WHITE), 11);
@@ -90,7 +93,8 @@ TEST_F(KitCore, LineCoversBothEndPointsAndThickLineIsTwoPixelsWide) {
     EXPECT_EQ(kit::Pixel(10, 61), YELLOW);
 }
 
-TEST_F(KitCore, FarOffCoordinatesAreClippedQuickly) {
+TEST_F(KitCore, FarOffCoordinatesAreClippedQuickly)
+{
     moveto(-2000000000, 500);
     lineto(2000000000, 500);
     EXPECT_EQ(kit::CountPixels(WHITE), 1900);
@@ -104,14 +108,17 @@ TEST_F(KitCore, FarOffCoordinatesAreClippedQuickly) {
 namespace {
 
 // Pixels of the given colour inside [x0, x1] x [y0, y1].
-long CountIn(int color, int x0, int y0, int x1, int y1) {
+long CountIn(int color, int x0, int y0, int x1, int y1)
+{
     long n = 0;
     for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) n += kit::Pixel(x, y) == color;
+        for (int x = x0; x <= x1; ++x)
+            n += kit::Pixel(x, y) == color;
     return n;
 }
 
-TEST_F(KitCore, RectangleOutlineIsTheSameWhicheverCornersComeFirst) {
+TEST_F(KitCore, RectangleOutlineIsTheSameWhicheverCornersComeFirst)
+{
     const int corners[][4] = {{10, 20, 30, 40}, {30, 40, 10, 20}, {30, 20, 10, 40}, {10, 40, 30, 20}};
     for (const auto& c : corners) {
         kit::HeadlessReset();
@@ -133,7 +140,8 @@ TEST_F(KitCore, RectangleOutlineIsTheSameWhicheverCornersComeFirst) {
     }
 }
 
-TEST_F(KitCore, ThickRectangleAndItsBlackRedrawLeaveBlack) {
+TEST_F(KitCore, ThickRectangleAndItsBlackRedrawLeaveBlack)
+{
     setlinestyle(SOLID_LINE, 1, 2);
     setcolor(WHITE);
     rectangle(300, 200, 100, 100);
@@ -144,7 +152,8 @@ TEST_F(KitCore, ThickRectangleAndItsBlackRedrawLeaveBlack) {
     EXPECT_EQ(NonBlack(), 0);
 }
 
-TEST_F(KitCore, FloodfillFillsInsideTheBorderColourOnly) {
+TEST_F(KitCore, FloodfillFillsInsideTheBorderColourOnly)
+{
     setcolor(LIGHTMAGENTA);
     rectangle(100, 100, 200, 150);
     setcolor(GREEN);  // not the border colour: the fill runs over it
@@ -160,7 +169,8 @@ TEST_F(KitCore, FloodfillFillsInsideTheBorderColourOnly) {
     EXPECT_EQ(kit::CountPixels(LIGHTGRAY), 4 * 100);
 }
 
-TEST_F(KitCore, FloodfillDoesNotLeakThroughADiagonalBorder) {
+TEST_F(KitCore, FloodfillDoesNotLeakThroughADiagonalBorder)
+{
     setcolor(LIGHTMAGENTA);
     moveto(100, 100);
     lineto(300, 100);
@@ -176,7 +186,8 @@ TEST_F(KitCore, FloodfillDoesNotLeakThroughADiagonalBorder) {
     EXPECT_EQ(kit::Pixel(250, 250), BLACK);
 }
 
-TEST_F(KitCore, FloodfillOnTheBorderColourOrOffCanvasDoesNothing) {
+TEST_F(KitCore, FloodfillOnTheBorderColourOrOffCanvasDoesNothing)
+{
     setcolor(LIGHTMAGENTA);
     rectangle(100, 100, 200, 150);
     setfillstyle(SOLID_FILL, WHITE);
@@ -188,7 +199,8 @@ TEST_F(KitCore, FloodfillOnTheBorderColourOrOffCanvasDoesNothing) {
     EXPECT_EQ(kit::CountPixels(LIGHTMAGENTA), 300);
 }
 
-TEST_F(KitCore, FloodfillOfAnOpenRegionStopsAtTheCanvasEdge) {
+TEST_F(KitCore, FloodfillOfAnOpenRegionStopsAtTheCanvasEdge)
+{
     setcolor(LIGHTMAGENTA);
     moveto(0, 500);
     lineto(300, 500);
@@ -200,7 +212,8 @@ TEST_F(KitCore, FloodfillOfAnOpenRegionStopsAtTheCanvasEdge) {
     EXPECT_EQ(kit::Pixel(301, 999), BLACK);
 }
 
-TEST_F(KitCore, FullCanvasFloodfillCoversEverythingEvenOverItsOwnColour) {
+TEST_F(KitCore, FullCanvasFloodfillCoversEverythingEvenOverItsOwnColour)
+{
     setcolor(WHITE);
     rectangle(50, 50, 60, 60);  // fill colour already inside the region
     setfillstyle(SOLID_FILL, WHITE);

@@ -11,7 +11,7 @@
 
 #include "kit/bgikit.h"
 #include "kit/headless.h"
-#include "support/OutputCapture.h"
+#include "tests/support/OutputCapture.h"
 
 namespace {
 
@@ -20,7 +20,8 @@ protected:
     void SetUp() override { kit::HeadlessReset(); }
 };
 
-TEST_F(Headless, DelayAdvancesTheVirtualClockOnly) {
+TEST_F(Headless, DelayAdvancesTheVirtualClockOnly)
+{
     EXPECT_EQ(kit::Now(), 0);
     delay(17);
     delay(8000);
@@ -28,7 +29,8 @@ TEST_F(Headless, DelayAdvancesTheVirtualClockOnly) {
     EXPECT_EQ(kit::Now(), 8017);
 }
 
-TEST_F(Headless, GetchReadsTheScriptThenEscapeWithoutWaiting) {
+TEST_F(Headless, GetchReadsTheScriptThenEscapeWithoutWaiting)
+{
     kit::SetKeyScript("bP");
     kit::AppendKeys({0, 72});
     EXPECT_EQ(kit::KeysLeft(), 4);
@@ -43,7 +45,8 @@ TEST_F(Headless, GetchReadsTheScriptThenEscapeWithoutWaiting) {
     EXPECT_EQ(kit::KeysLeft(), 0);
 }
 
-TEST_F(Headless, EveryCallIsRecordedWithArgumentsAndTime) {
+TEST_F(Headless, EveryCallIsRecordedWithArgumentsAndTime)
+{
     initwindow(1900, 1000, "Windows BGI", 0, 0, false, true);
     setcolor(LIGHTRED);
     delay(100);
@@ -88,7 +91,8 @@ TEST_F(Headless, EveryCallIsRecordedWithArgumentsAndTime) {
     EXPECT_TRUE(kit::Calls().empty());
 }
 
-TEST_F(Headless, ResetMakesRunsIndependent) {
+TEST_F(Headless, ResetMakesRunsIndependent)
+{
     initwindow(1900, 1000);
     setcolor(GREEN);
     setlinestyle(SOLID_LINE, 1, 2);
@@ -118,13 +122,15 @@ TEST_F(Headless, ResetMakesRunsIndependent) {
     EXPECT_EQ(kit::CurrentTextSize(), 1);
 }
 
-TEST_F(Headless, PixelReadsOffCanvasAsMinusOne) {
+TEST_F(Headless, PixelReadsOffCanvasAsMinusOne)
+{
     EXPECT_EQ(kit::Pixel(-1, 0), -1);
     EXPECT_EQ(kit::Pixel(0, 1000), -1);
     EXPECT_EQ(kit::Pixel(1899, 999), BLACK);
 }
 
-TEST_F(Headless, SnapshotIsAPngOfTheCanvasSize) {
+TEST_F(Headless, SnapshotIsAPngOfTheCanvasSize)
+{
     setcolor(YELLOW);
     moveto(0, 0);
     lineto(1899, 999);
@@ -147,12 +153,14 @@ TEST_F(Headless, SnapshotIsAPngOfTheCanvasSize) {
 
 // The record's capacity: calls past it are counted, not kept, and the
 // first of them says so on stderr, once.
-TEST_F(Headless, RecordKeepsAtMostItsLimitAndSaysSoOnce) {
+TEST_F(Headless, RecordKeepsAtMostItsLimitAndSaysSoOnce)
+{
     kit::SetRecordLimit(10);
     EXPECT_EQ(kit::RecordLimit(), 10u);
     capture::FlushAll();
     capture::Capture err(2);
-    for (int k = 0; k < 25; ++k) moveto(k, 7);
+    for (int k = 0; k < 25; ++k)
+        moveto(k, 7);
     capture::FlushAll();
     EXPECT_EQ(err.Finish(), "kit: the call record is full at 10 calls; later calls are not recorded\n");
     EXPECT_EQ(kit::CallCount(), 10u);
@@ -168,7 +176,8 @@ TEST_F(Headless, RecordKeepsAtMostItsLimitAndSaysSoOnce) {
     EXPECT_EQ(kit::Calls()[0].op, "lineto");
 }
 
-TEST_F(Headless, LimitOfZeroKeepsNothingAndTheRunGoesOn) {
+TEST_F(Headless, LimitOfZeroKeepsNothingAndTheRunGoesOn)
+{
     kit::SetRecordLimit(0);
     capture::FlushAll();
     capture::Capture err(2);
@@ -194,7 +203,8 @@ TEST_F(Headless, LimitOfZeroKeepsNothingAndTheRunGoesOn) {
     EXPECT_EQ(kit::Calls().size(), 1u) << "the reset records again";
 }
 
-TEST_F(Headless, CallsIsBroughtUpToDateOnEachCallAndKeepsEveryValue) {
+TEST_F(Headless, CallsIsBroughtUpToDateOnEachCallAndKeepsEveryValue)
+{
     moveto(INT_MIN, INT_MAX);
     ASSERT_EQ(kit::Calls().size(), 1u);
     EXPECT_EQ(kit::Calls()[0].args, (std::vector<long>{INT_MIN, INT_MAX}));
@@ -220,20 +230,23 @@ TEST_F(Headless, CallsIsBroughtUpToDateOnEachCallAndKeepsEveryValue) {
 }
 
 // Colour of a decoded RGB pixel as a palette number, or -1.
-int DecodedColor(const unsigned char* rgb, int x, int y) {
+int DecodedColor(const unsigned char* rgb, int x, int y)
+{
     static const int kRgb[16][3] = {{0, 0, 0},       {0, 0, 128},     {0, 128, 0},     {0, 128, 128},
                                     {128, 0, 0},     {128, 0, 128},   {128, 128, 0},   {192, 192, 192},
                                     {128, 128, 128}, {128, 128, 255}, {128, 255, 128}, {128, 255, 255},
                                     {255, 128, 128}, {255, 128, 255}, {255, 255, 0},   {255, 255, 255}};
     const unsigned char* p = rgb + 3 * (static_cast<size_t>(y) * 1900 + x);
     for (int c = 0; c < 16; ++c)
-        if (p[0] == kRgb[c][0] && p[1] == kRgb[c][1] && p[2] == kRgb[c][2]) return c;
+        if (p[0] == kRgb[c][0] && p[1] == kRgb[c][1] && p[2] == kRgb[c][2])
+            return c;
     return -1;
 }
 
 // The copy taken at the n-th key read holds what was drawn before that read
 // and nothing drawn after it; both pictures decode to the palette colours.
-TEST_F(Headless, SnapshotAtTheSecondReadKeepsTheCanvasOfThatMoment) {
+TEST_F(Headless, SnapshotAtTheSecondReadKeepsTheCanvasOfThatMoment)
+{
     const std::string path = ::testing::TempDir() + "kit_headless_at_read.png";
     EXPECT_FALSE(kit::SaveSnapshotPng(path.c_str())) << "no copy yet";
     kit::SnapshotAtRead(2);
@@ -265,7 +278,8 @@ TEST_F(Headless, SnapshotAtTheSecondReadKeepsTheCanvasOfThatMoment) {
     ASSERT_NE(rgb, nullptr);
     EXPECT_EQ(w, 1900);
     EXPECT_EQ(h, 1000);
-    for (int c = 0; c < 16; ++c) EXPECT_EQ(DecodedColor(rgb, 100 + 10 * c, 15), c) << "colour " << c;
+    for (int c = 0; c < 16; ++c)
+        EXPECT_EQ(DecodedColor(rgb, 100 + 10 * c, 15), c) << "colour " << c;
     EXPECT_EQ(DecodedColor(rgb, 500, 20), WHITE);
     EXPECT_EQ(DecodedColor(rgb, 500, 30), BLACK);
     stbi_image_free(rgb);

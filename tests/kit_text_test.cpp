@@ -24,15 +24,18 @@ class KitTextCell : public KitText, public ::testing::WithParamInterface<CellCas
 
 // Lower-case letters and spaces in the proportions of typical text (per
 // thousand): their mean width is the style's average character width.
-std::string TypicalText() {
-    const int weights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56,
-                             56, 17, 4,  49, 56,  71, 31, 10, 18, 3, 18, 2, 166};
+std::string TypicalText()
+{
+    const int weights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6,  35, 20, 56,
+                             56, 17, 4,  49, 56,  71, 31, 10, 18, 3, 18, 2,  166};
     std::string s;
-    for (int i = 0; i < 27; ++i) s.append(weights[i], i < 26 ? static_cast<char>('a' + i) : ' ');
+    for (int i = 0; i < 27; ++i)
+        s.append(weights[i], i < 26 ? static_cast<char>('a' + i) : ' ');
     return s;
 }
 
-TEST_P(KitTextCell, CellHeightAndAverageWidthAreTheStylesOwn) {
+TEST_P(KitTextCell, CellHeightAndAverageWidthAreTheStylesOwn)
+{
     const CellCase c = GetParam();
     settextstyle(c.font, HORIZ_DIR, c.size);
     EXPECT_EQ(kit::CurrentFont(), c.font);
@@ -47,14 +50,16 @@ INSTANTIATE_TEST_SUITE_P(ProgramStyles, KitTextCell,
                          ::testing::Values(CellCase{6, 5, 42, 25}, CellCase{6, 4, 32, 19}, CellCase{8, 3, 24, 14},
                                            CellCase{8, 2, 21, 12}));
 
-TEST_F(KitText, FixedPitchCharactersAllHaveTheAverageWidth) {
+TEST_F(KitText, FixedPitchCharactersAllHaveTheAverageWidth)
+{
     settextstyle(8, HORIZ_DIR, 3);
     EXPECT_EQ(kit::TextWidth("W"), 14);
     EXPECT_EQ(kit::TextWidth("i"), 14);
     EXPECT_EQ(kit::TextWidth(" ToothIndex not defined - Error occured\n"), 39 * 14);
 }
 
-TEST_F(KitText, SerifLineIsAsWideAsWithTheOriginalFont) {
+TEST_F(KitText, SerifLineIsAsWideAsWithTheOriginalFont)
+{
     settextstyle(6, HORIZ_DIR, 5);
     const int w = kit::TextWidth(" - anticlockwise rotation - \n");
     EXPECT_GE(w, 650);
@@ -62,7 +67,8 @@ TEST_F(KitText, SerifLineIsAsWideAsWithTheOriginalFont) {
     EXPECT_LT(kit::TextWidth("i"), kit::TextWidth("W"));
 }
 
-TEST_F(KitText, ControlCharactersTakeNoRoomAndDrawNothing) {
+TEST_F(KitText, ControlCharactersTakeNoRoomAndDrawNothing)
+{
     settextstyle(6, HORIZ_DIR, 5);
     EXPECT_EQ(kit::TextWidth("ab\n"), kit::TextWidth("ab"));
     EXPECT_EQ(kit::TextWidth("\n\t\r"), 0);
@@ -72,7 +78,8 @@ TEST_F(KitText, ControlCharactersTakeNoRoomAndDrawNothing) {
     EXPECT_EQ(kit::CountPixels(RED), 1900L * 1000);
 }
 
-TEST_F(KitText, TextSitsOnAnOpaqueBlackBoxAndDoesNotMoveThePosition) {
+TEST_F(KitText, TextSitsOnAnOpaqueBlackBoxAndDoesNotMoveThePosition)
+{
     setfillstyle(SOLID_FILL, RED);
     floodfill(0, 0, WHITE);
     moveto(5, 6);
@@ -94,14 +101,16 @@ TEST_F(KitText, TextSitsOnAnOpaqueBlackBoxAndDoesNotMoveThePosition) {
     EXPECT_EQ(kit::CurrentY(), 6);
 }
 
-TEST_F(KitText, CapitalsStandOnTheBaseline34PixelsBelowTheTop) {
+TEST_F(KitText, CapitalsStandOnTheBaseline34PixelsBelowTheTop)
+{
     settextstyle(6, HORIZ_DIR, 5);
     outtextxy(100, 200, "H");
     int lowest = -1, highest = -1;
     for (int y = 200; y < 242; ++y)
         for (int x = 100; x < 100 + kit::TextWidth("H"); ++x)
             if (kit::Pixel(x, y) == WHITE) {
-                if (highest < 0) highest = y;
+                if (highest < 0)
+                    highest = y;
                 lowest = y;
             }
     EXPECT_EQ(lowest, 200 + 33);
@@ -116,7 +125,8 @@ struct EraseCase {
 
 class KitTextErase : public KitText, public ::testing::WithParamInterface<EraseCase> {};
 
-TEST_P(KitTextErase, SameTextInBlackLeavesOnlyBlack) {
+TEST_P(KitTextErase, SameTextInBlackLeavesOnlyBlack)
+{
     const EraseCase c = GetParam();
     settextstyle(c.font, HORIZ_DIR, c.size);
     setcolor(YELLOW);
@@ -128,18 +138,18 @@ TEST_P(KitTextErase, SameTextInBlackLeavesOnlyBlack) {
     EXPECT_EQ(kit::CountPixels(BLACK), 1900L * 1000);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Styles, KitTextErase,
-    ::testing::Values(EraseCase{6, 5, 552, 152, " - anticlockwise rotation - \n"},
-                      EraseCase{6, 4, 1262, 912, " Written in 2024 \n"},
-                      EraseCase{8, 3, 62, 12, " Edges intersect each other \n"},
-                      EraseCase{8, 2, 212, 912, " You can use B/b resp. P/p to switch \n"},
-                      EraseCase{6, 5, 1800, 980, "clipped at the canvas corner"},
-                      EraseCase{6, 5, -30, -10, "clipped at the origin"},
-                      EraseCase{0, 1, 10, 10, "default style"},
-                      EraseCase{3, 9, 10, 500, "other font, other size"}));
+INSTANTIATE_TEST_SUITE_P(Styles, KitTextErase,
+                         ::testing::Values(EraseCase{6, 5, 552, 152, " - anticlockwise rotation - \n"},
+                                           EraseCase{6, 4, 1262, 912, " Written in 2024 \n"},
+                                           EraseCase{8, 3, 62, 12, " Edges intersect each other \n"},
+                                           EraseCase{8, 2, 212, 912, " You can use B/b resp. P/p to switch \n"},
+                                           EraseCase{6, 5, 1800, 980, "clipped at the canvas corner"},
+                                           EraseCase{6, 5, -30, -10, "clipped at the origin"},
+                                           EraseCase{0, 1, 10, 10, "default style"},
+                                           EraseCase{3, 9, 10, 500, "other font, other size"}));
 
-TEST_F(KitText, TextFarOffCanvasDrawsNothing) {
+TEST_F(KitText, TextFarOffCanvasDrawsNothing)
+{
     settextstyle(6, HORIZ_DIR, 5);
     outtextxy(2000000000, 10, "far right");
     outtextxy(10, -2000000000, "far above");
@@ -147,7 +157,8 @@ TEST_F(KitText, TextFarOffCanvasDrawsNothing) {
     EXPECT_EQ(kit::CountPixels(BLACK), 1900L * 1000);
 }
 
-TEST_F(KitText, OtherSizesGrowWithTheSize) {
+TEST_F(KitText, OtherSizesGrowWithTheSize)
+{
     int last = 0;
     for (int size = 1; size <= 10; ++size) {
         settextstyle(6, HORIZ_DIR, size);
@@ -159,7 +170,8 @@ TEST_F(KitText, OtherSizesGrowWithTheSize) {
 }
 
 // Runs in a fresh process that sees no fonts at all.
-TEST(KitTextDeathTest, MissingFontGivesOneLineAndStillDrawsTheBoxes) {
+TEST(KitTextDeathTest, MissingFontGivesOneLineAndStillDrawsTheBoxes)
+{
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const std::string conf = ::testing::TempDir() + "kit_no_fonts.conf";
     std::ofstream(conf) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";

@@ -11,7 +11,7 @@
 
 #include "common/ListRoutines.h"
 #include "common/Tables.h"
-#include "support/CircuitTables.h"
+#include "tests/support/CircuitTables.h"
 
 namespace {
 
@@ -106,9 +106,9 @@ TEST(ListRoutines, OneGridStepApart)
     };
     const short V[2] = {100, 100};
     const Row rows[] = {
-        {"12 to the right", 112, 100, true}, {"12 to the left", 88, 100, true},
-        {"12 below", 100, 112, true},        {"12 above", 100, 88, true},
-        {"diagonal", 112, 112, false},       {"two grid steps", 124, 100, false},
+        {"12 to the right", 112, 100, true},    {"12 to the left", 88, 100, true},
+        {"12 below", 100, 112, true},           {"12 above", 100, 88, true},
+        {"diagonal", 112, 112, false},          {"two grid steps", 124, 100, false},
         {"the vertex itself", 100, 100, false}, {"11 pixels", 111, 100, false},
     };
     for (const Row& row : rows) {

@@ -13,8 +13,8 @@
 #include "common/Tables.h"
 #include "kit/bgikit.h"
 #include "kit/headless.h"
-#include "support/PointLists.h"
-#include "support/RoadRunner.h"
+#include "tests/support/PointLists.h"
+#include "tests/support/RoadRunner.h"
 
 namespace {
 
@@ -79,33 +79,48 @@ TEST_P(OffsetCases, GivesTheOffsetPolygonAndItsInteriorCopy)
 }
 
 const Case kCases[] = {
-    {"SquareShrinksByOneGridStep", ar::kStartOffset, {{240, 240}, {240, 120}, {120, 120}, {120, 240}, {240, 240}},
+    {"SquareShrinksByOneGridStep",
+     ar::kStartOffset,
+     {{240, 240}, {240, 120}, {120, 120}, {120, 240}, {240, 240}},
      {{228, 228}, {228, 132}, {132, 132}, {132, 228}, {228, 228}}},
-    {"ConcaveCornerLandsInside", -12,
+    {"ConcaveCornerLandsInside",
+     -12,
      {{360, 300}, {360, 180}, {240, 180}, {240, 120}, {120, 120}, {120, 300}, {360, 300}},
      {{348, 288}, {348, 192}, {228, 192}, {228, 132}, {132, 132}, {132, 288}, {348, 288}}},
     // The two sides of a tooth one grid step wide swap columns.
-    {"ToothSidesSwapColumns", -12,
+    {"ToothSidesSwapColumns",
+     -12,
      {{360, 300}, {360, 120}, {252, 120}, {252, 60}, {240, 60}, {240, 120}, {120, 120}, {120, 300}, {360, 300}},
      {{348, 288}, {348, 132}, {240, 132}, {240, 72}, {252, 72}, {252, 132}, {132, 132}, {132, 288}, {348, 288}}},
-    {"OpenChainEndsLevelWithItsEnds", ar::kStartOffset, {{360, 300}, {360, 180}, {240, 180}, {240, 120}, {120, 120}},
+    {"OpenChainEndsLevelWithItsEnds",
+     ar::kStartOffset,
+     {{360, 300}, {360, 180}, {240, 180}, {240, 120}, {120, 120}},
      {{348, 300}, {348, 192}, {228, 192}, {228, 132}, {120, 132}}},
     // A vertex straight between two collinear edges goes beside their line.
-    {"StraightVertexGoesBesideItsLine", -12,
+    {"StraightVertexGoesBesideItsLine",
+     -12,
      {{240, 240}, {240, 120}, {120, 120}, {120, 240}, {180, 240}, {240, 240}},
      {{228, 228}, {228, 132}, {132, 132}, {132, 228}, {180, 228}, {228, 228}}},
     // Turn-back: beside the arriving edge; the ends follow it.
-    {"TurnBackPointGoesBesideItsArrivingEdge", ar::kStartOffset, {{120, 180}, {120, 60}, {120, 120}},
+    {"TurnBackPointGoesBesideItsArrivingEdge",
+     ar::kStartOffset,
+     {{120, 180}, {120, 60}, {120, 120}},
      {{108, 180}, {108, 60}, {108, 120}}},
     // Repeated point: beside the leaving edge, the arriving one has no direction.
-    {"RepeatedPointGoesBesideItsLeavingEdge", ar::kStartOffset, {{120, 120}, {120, 120}, {240, 120}},
+    {"RepeatedPointGoesBesideItsLeavingEdge",
+     ar::kStartOffset,
+     {{120, 120}, {120, 120}, {240, 120}},
      {{120, 120}, {120, 108}, {240, 108}}},
     // Oblique out-edge: beside the arriving edge; the oblique end stays put.
-    {"ObliqueOutEdgeGoesBesideTheArrivingEdge", ar::kStartOffset, {{100, 100}, {200, 100}, {260, 160}},
+    {"ObliqueOutEdgeGoesBesideTheArrivingEdge",
+     ar::kStartOffset,
+     {{100, 100}, {200, 100}, {260, 160}},
      {{100, 88}, {200, 88}, {260, 160}}},
     // A right turn after an oblique edge: both neighbours differ in y, and
     // the test against the next point decides it.
-    {"NextPointDecidesACoordinateBothNeighboursChange", ar::kStartOffset, {{0, 0}, {100, 50}, {100, 200}},
+    {"NextPointDecidesACoordinateBothNeighboursChange",
+     ar::kStartOffset,
+     {{0, 0}, {100, 50}, {100, 200}},
      {{0, 0}, {112, 38}, {112, 200}}},
     {"VertexBetweenObliqueEdgesStaysPut", ar::kStartOffset, {{0, 0}, {50, 50}, {100, 0}}, {{0, 0}, {50, 50}, {100, 0}}},
     // A single edge: both ends go beside it.
@@ -115,12 +130,17 @@ const Case kCases[] = {
     {"SingleObliqueEdgeStaysPut", ar::kStartOffset, {{0, 0}, {40, 30}}, {{0, 0}, {40, 30}}},
     {"EdgeOfZeroLengthIsAClosedPolygon", ar::kStartOffset, {{60, 60}, {60, 60}}, {{48, 48}, {48, 48}}},
     // The clockwise polygon: the start vertex moves outward.
-    {"ClockwiseSquareGrowsByOneGridStep", cr::kStartOffset, {{240, 240}, {120, 240}, {120, 120}, {240, 120}, {240, 240}},
+    {"ClockwiseSquareGrowsByOneGridStep",
+     cr::kStartOffset,
+     {{240, 240}, {120, 240}, {120, 120}, {240, 120}, {240, 240}},
      {{252, 252}, {108, 252}, {108, 108}, {252, 108}, {252, 252}}},
-    {"ClockwiseNotchSidesSwapColumns", cr::kStartOffset,
+    {"ClockwiseNotchSidesSwapColumns",
+     cr::kStartOffset,
      {{360, 300}, {120, 300}, {120, 120}, {240, 120}, {240, 180}, {252, 180}, {252, 120}, {360, 120}, {360, 300}},
      {{372, 312}, {108, 312}, {108, 108}, {252, 108}, {252, 168}, {240, 168}, {240, 108}, {372, 108}, {372, 312}}},
-    {"ClockwiseOpenChainLiesOutside", cr::kStartOffset, {{120, 120}, {240, 120}, {240, 180}, {360, 180}, {360, 300}},
+    {"ClockwiseOpenChainLiesOutside",
+     cr::kStartOffset,
+     {{120, 120}, {240, 120}, {240, 180}, {360, 180}, {360, 300}},
      {{120, 108}, {252, 108}, {252, 168}, {372, 168}, {372, 300}}},
 };
 
@@ -225,8 +245,7 @@ long FindRun(const std::vector<kit::Call>& calls, const std::vector<std::pair<st
 TEST(OffsetOnTheRoad, ClockwiseSquareIsDrawnWhiteAnticlockwiseThenItsOffsetInLightCyan)
 {
     const road::RoadResult r = road::RunRoad(
-        road::PolygonFileText({{120, 120}, {240, 120}, {240, 240}, {120, 240}, {120, 120}}), "x",
-        road::MakeTempDir());
+        road::PolygonFileText({{120, 120}, {240, 120}, {240, 240}, {120, 240}, {120, 120}}), "x", road::MakeTempDir());
     EXPECT_EQ(r.exitCode, 0);
     const auto& calls = kit::Calls();
     const long white = FindRun(calls, {{"moveto", {240, 240}},

@@ -126,9 +126,7 @@ TEST_F(OverlapsTest, OverlapCases)
          {{{49, 100}, {50, 100}}}},
         {"horizontals on different y", {{0, 100}, {100, 100}, {100, 102}, {0, 102}}, {}},
         {"verticals on different x", {{100, 0}, {100, 100}, {102, 100}, {102, 0}}, {}},
-        {"vertical edges touching at an end",
-         {{100, 0}, {100, 50}, {120, 50}, {120, 80}, {100, 80}, {100, 50}},
-         {}},
+        {"vertical edges touching at an end", {{100, 0}, {100, 50}, {120, 50}, {120, 80}, {100, 80}, {100, 50}}, {}},
         {"diagonals of equal slope on parallel lines", {{0, 0}, {20, 20}, {5, 0}, {25, 20}}, {}},
         {"diagonals on one line", {{0, 0}, {20, 20}, {40, 20}, {25, 25}, {5, 5}}, {{{5, 5}, {20, 20}}}},
         {"falling diagonals on one line",
@@ -199,7 +197,7 @@ TEST(CrossTest, FourArmsFromTheCentre)
         args.push_back(c.args);
     }
     EXPECT_EQ(ops, (std::vector<std::string>{"moveto", "setcolor", "lineto", "moveto", "lineto", "moveto", "lineto",
-                                              "moveto", "lineto", "moveto", "setcolor"}));
+                                             "moveto", "lineto", "moveto", "setcolor"}));
     EXPECT_EQ(args, (std::vector<std::vector<long>>{{100, 200},
                                                     {LIGHTMAGENTA},
                                                     {94, 200},

@@ -1,11 +1,11 @@
 // Reading the polygon file and writing it back.
 #include "anticlockwise/PolygonDump.h"
 #include "common/PolygonFile.h"
-#include "support/OutputCapture.h"
-#include "support/RoadRunner.h"
+#include "tests/support/OutputCapture.h"
+#include "tests/support/RoadRunner.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -109,14 +109,14 @@ TEST_F(PolygonFileTest, ReadsTheSquareExampleWithOneConsoleLineFeed)
 TEST_F(PolygonFileTest, SeparatorRulesGiveTheSamePoints)
 {
     const char* texts[] = {
-        "4 120, 120, 240, 120, 240, 240, 120, 240, 120, 120",        // comma glued to its number
-        "4 120 ; 120 ; 240 ; 120 ; 240 ; 240 ; 120 ; 240 ; 120 ; 120",  // semicolons
-        "4 120 and 120 then 240 x 120 y 240 z 240 q 120 w 240 e 120 r 120",  // words
+        "4 120, 120, 240, 120, 240, 240, 120, 240, 120, 120",                     // comma glued to its number
+        "4 120 ; 120 ; 240 ; 120 ; 240 ; 240 ; 120 ; 240 ; 120 ; 120",            // semicolons
+        "4 120 and 120 then 240 x 120 y 240 z 240 q 120 w 240 e 120 r 120",       // words
         "4\n120\t,\n120 ,\r\n240 , 120 , 240 , 240 , 120 , 240 , 120 , 120\r\n",  // any white space
-        "+4 +120 , 120 , 240 , 120 , 240 , 240 , 120 , 240 , 120 , 120",  // explicit signs
+        "+4 +120 , 120 , 240 , 120 , 240 , 240 , 120 , 240 , 120 , 120",          // explicit signs
         "4 120 , 120 , 240 , 120 , 240 , 240 , 120 , 240 , 120 , 120 , 999 , 999 trailing text",
         "4 120 , 120 , 240 , 120 , 240 , 240 , 120 , 240 , 120 , 120garbage",  // text glued after the last y
-        "4 120 ,, 120 ,;, 240 ,,, 120 , 240 , 240 , 120 , 240 , 120 , 120",  // a long separator word
+        "4 120 ,, 120 ,;, 240 ,,, 120 , 240 , 240 , 120 , 240 , 120 , 120",    // a long separator word
     };
     for (const char* text : texts) {
         SCOPED_TRACE(text);
@@ -204,14 +204,18 @@ TEST_F(PolygonFileTest, NoCountGivesAnEmptyPolygonAndOneMessage)
          "DataPellorin-AR.txt: cannot open the polygon file (no such file or directory); no points read\n"},
         {std::string(""), "DataPellorin-AR.txt: the file is empty; no points read\n"},
         {std::string("  \n\t "), "DataPellorin-AR.txt: the file is empty; no points read\n"},
-        {std::string("four 120 , 120"), "DataPellorin-AR.txt: the file does not start with a number (the index of the "
-                                        "last point): found \"four\"; no points read\n"},
-        {std::string(", 4 120 , 120"), "DataPellorin-AR.txt: the file does not start with a number (the index of the "
-                                       "last point): found \",\"; no points read\n"},
-        {std::string("- 4"), "DataPellorin-AR.txt: the file does not start with a number (the index of the last "
-                             "point): found \"-\"; no points read\n"},
-        {std::string("4294967296 1 , 2"), "DataPellorin-AR.txt: the index of the last point is outside the int range: "
-                                          "found \"4294967296\"; no points read\n"},
+        {std::string("four 120 , 120"),
+         "DataPellorin-AR.txt: the file does not start with a number (the index of the "
+         "last point): found \"four\"; no points read\n"},
+        {std::string(", 4 120 , 120"),
+         "DataPellorin-AR.txt: the file does not start with a number (the index of the "
+         "last point): found \",\"; no points read\n"},
+        {std::string("- 4"),
+         "DataPellorin-AR.txt: the file does not start with a number (the index of the last "
+         "point): found \"-\"; no points read\n"},
+        {std::string("4294967296 1 , 2"),
+         "DataPellorin-AR.txt: the index of the last point is outside the int range: "
+         "found \"4294967296\"; no points read\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text ? *c.text : "<no file>");
@@ -293,8 +297,11 @@ TEST_F(PolygonFileTest, MessagesNameTheTokenFoundAndSeparatorsThatHoldDigits)
          "2 120 , 120 , 240 , , 120",
          {{120, 120}},
          "DataPellorin-AR.txt: reading stopped at point 1 (y is not a number: found \",\"); points 0 to 0 kept\n"},
-        {"a sign alone", "1 120 , - , 5", {}, "DataPellorin-AR.txt: reading stopped at point 0 (y is not a number: "
-                                              "found \"-\"); no points kept\n"},
+        {"a sign alone",
+         "1 120 , - , 5",
+         {},
+         "DataPellorin-AR.txt: reading stopped at point 0 (y is not a number: "
+         "found \"-\"); no points kept\n"},
         {"control characters, quotes and backslashes shown escaped",
          std::string("1 120 , 120 , \x01\"\\z\x7f , 5"),
          {{120, 120}},
@@ -305,8 +312,7 @@ TEST_F(PolygonFileTest, MessagesNameTheTokenFoundAndSeparatorsThatHoldDigits)
          {{120, 120}},
          "DataPellorin-AR.txt: reading stopped at point 1 (x is not a number: found \"abcdefghijklmnopqrstuvwx...\"); "
          "points 0 to 0 kept\n"},
-        {"a separator with a digit that takes nothing away", "1 120 ,5 120 , 240 , 120", {{120, 120}, {240, 120}},
-         ""},
+        {"a separator with a digit that takes nothing away", "1 120 ,5 120 , 240 , 120", {{120, 120}, {240, 120}}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -517,8 +523,8 @@ TEST_F(PolygonFileTest, WriterReplacesAnOldFileAndReturnsZeroWhenItCannotWrite)
 std::string ExampleText(const std::string& relative)
 {
     std::string root = __FILE__;
-    root = root.substr(0, root.rfind('/'));   // tests/
-    root = root.substr(0, root.rfind('/'));   // the project
+    root = root.substr(0, root.rfind('/'));  // tests/
+    root = root.substr(0, root.rfind('/'));  // the project
     std::ifstream f(root + "/examples/" + relative, std::ios::binary);
     std::stringstream s;
     s << f.rdbuf();

@@ -81,15 +81,15 @@ TEST_P(Polyline, CallsInItsOwnOrder)
     Prepare(P, kWalk);
 
     switch (c.variant) {
-    case kPlain:
-        DrawPolyline(P, c.first, c.last);
-        break;
-    case kColoured:
-        DrawPolyline(P, c.first, c.last, LIGHTCYAN);
-        break;
-    case kTraced:
-        TracePolyline(P, c.first, c.last, WHITE);
-        break;
+        case kPlain:
+            DrawPolyline(P, c.first, c.last);
+            break;
+        case kColoured:
+            DrawPolyline(P, c.first, c.last, LIGHTCYAN);
+            break;
+        case kTraced:
+            TracePolyline(P, c.first, c.last, WHITE);
+            break;
     }
     EXPECT_EQ(Record(), c.calls);
 }
@@ -97,21 +97,33 @@ TEST_P(Polyline, CallsInItsOwnOrder)
 INSTANTIATE_TEST_SUITE_P(
     Cases, Polyline,
     ::testing::Values(
-        PolylineCase{"plain, whole walk: one move, four lines, no colour", kPlain, 0, 4,
+        PolylineCase{"plain, whole walk: one move, four lines, no colour",
+                     kPlain,
+                     0,
+                     4,
                      {"moveto 100 100", "lineto 160 100", "lineto 160 40", "lineto 220 40", "lineto 220 100"}},
-        PolylineCase{"plain, a window in the middle", kPlain, 1, 3,
-                     {"moveto 160 100", "lineto 160 40", "lineto 220 40"}},
+        PolylineCase{
+            "plain, a window in the middle", kPlain, 1, 3, {"moveto 160 100", "lineto 160 40", "lineto 220 40"}},
         PolylineCase{"plain, one point: only the move", kPlain, 2, 2, {"moveto 160 40"}},
-        PolylineCase{"coloured: the move comes before the colour", kColoured, 0, 2,
+        PolylineCase{"coloured: the move comes before the colour",
+                     kColoured,
+                     0,
+                     2,
                      {"moveto 100 100", "setcolor 11", "lineto 160 100", "lineto 160 40"}},
-        PolylineCase{"coloured, one point: move and colour, no line", kColoured, 3, 3,
-                     {"moveto 220 40", "setcolor 11"}},
-        PolylineCase{"traced: colour first, then a zero-length line to the start", kTraced, 2, 4,
+        PolylineCase{
+            "coloured, one point: move and colour, no line", kColoured, 3, 3, {"moveto 220 40", "setcolor 11"}},
+        PolylineCase{"traced: colour first, then a zero-length line to the start",
+                     kTraced,
+                     2,
+                     4,
                      {"setcolor 15", "moveto 160 40", "lineto 160 40", "lineto 220 40", "lineto 220 100"}},
-        PolylineCase{"traced, one point: it still gets its dot", kTraced, 4, 4,
+        PolylineCase{"traced, one point: it still gets its dot",
+                     kTraced,
+                     4,
+                     4,
                      {"setcolor 15", "moveto 220 100", "lineto 220 100"}},
-        PolylineCase{"traced, last below first: colour and move only", kTraced, 3, 2,
-                     {"setcolor 15", "moveto 220 40"}}),
+        PolylineCase{
+            "traced, last below first: colour and move only", kTraced, 3, 2, {"setcolor 15", "moveto 220 40"}}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(Polyline, TracedLonePointLeavesOnePixel)
@@ -174,10 +186,9 @@ TEST_P(CircuitSegments, AlternateFromLightBlue)
 INSTANTIATE_TEST_SUITE_P(
     Cases, CircuitSegments,
     ::testing::Values(
-        CircuitCase{"a single point: only the move, the caller's colour stays",
-                    {{300, 200}}, 0, {}, GREEN},
-        CircuitCase{"one segment: LIGHTBLUE",
-                    {{300, 200}, {300, 260}}, 1, {{LIGHTBLUE, 300, 200, 300, 260}}, LIGHTBLUE},
+        CircuitCase{"a single point: only the move, the caller's colour stays", {{300, 200}}, 0, {}, GREEN},
+        CircuitCase{
+            "one segment: LIGHTBLUE", {{300, 200}, {300, 260}}, 1, {{LIGHTBLUE, 300, 200, 300, 260}}, LIGHTBLUE},
         CircuitCase{"a square: blue, red, blue, red",
                     {{360, 240}, {360, 120}, {240, 120}, {240, 240}, {360, 240}},
                     4,
@@ -187,8 +198,10 @@ INSTANTIATE_TEST_SUITE_P(
                      {LIGHTRED, 240, 240, 360, 240}},
                     LIGHTRED},
         CircuitCase{"W short of the list: the points after U[W] are not drawn",
-                    {{12, 12}, {48, 12}, {48, 36}, {600, 600}}, 2,
-                    {{LIGHTBLUE, 12, 12, 48, 12}, {LIGHTRED, 48, 12, 48, 36}}, LIGHTRED}),
+                    {{12, 12}, {48, 12}, {48, 36}, {600, 600}},
+                    2,
+                    {{LIGHTBLUE, 12, 12, 48, 12}, {LIGHTRED, 48, 12, 48, 36}},
+                    LIGHTRED}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(CircuitSegments, WholeTableEndsOnTheLastEntry)

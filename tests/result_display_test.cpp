@@ -90,10 +90,14 @@ INSTANTIATE_TEST_SUITE_P(
         HelpCase{"OverlapOnly", {{100, 100}, {300, 100}, {200, 100}}, "rrr", WHITE},
         HelpCase{"NeitherOddW", {{100, 100}, {200, 100}, {200, 200}, {300, 200}}, "rrrr", LIGHTBLUE},
         HelpCase{"NeitherEvenW", {{100, 100}, {200, 100}, {200, 200}}, "rrr", LIGHTRED},
-        HelpCase{"ToothPointOnRightTurnIsNoBorderPoint", {{100, 100}, {200, 100}, {200, 200}, {300, 200}}, "rfrr",
+        HelpCase{"ToothPointOnRightTurnIsNoBorderPoint",
+                 {{100, 100}, {200, 100}, {200, 200}, {300, 200}},
+                 "rfrr",
                  LIGHTBLUE},
-        HelpCase{"VertexToothPointOnRightTurnIsNoBorderPoint", {{100, 100}, {200, 100}, {200, 200}, {300, 200}},
-                 "rcrr", LIGHTBLUE}),
+        HelpCase{"VertexToothPointOnRightTurnIsNoBorderPoint",
+                 {{100, 100}, {200, 100}, {200, 200}, {300, 200}},
+                 "rcrr",
+                 LIGHTBLUE}),
     [](const ::testing::TestParamInfo<HelpCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ResultDisplay, RightTurnAtBorderPointDrawsTheNextSegmentYellow)
@@ -253,13 +257,13 @@ TEST(EmptyInputRoad, MessageBlinksAroundTheHelpLineAndNoKeyIsRead)
     ASSERT_EQ(texts.size(), 11u);
     const long T = times[0];
     EXPECT_EQ(T, 9000);  // right after the banner
-    EXPECT_EQ(texts, (std::vector<std::string>{"msg", "msg", "msg", "msg", "msg", "help", "msg", "msg", "msg", "msg",
-                                               "msg"}));
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{"msg", "msg", "msg", "msg", "msg", "help", "msg", "msg", "msg", "msg", "msg"}));
     const std::vector<long> offsets = {0, 300, 600, 900, 1200, 3500, 3500, 3800, 4100, 4400, 4700};
     for (std::size_t i = 0; i < offsets.size(); i++)
         EXPECT_EQ(times[i] - T, offsets[i]) << "text " << i;
-    EXPECT_EQ(colours, (std::vector<int>{YELLOW, BLACK, YELLOW, BLACK, YELLOW, YELLOW, YELLOW, BLACK, YELLOW, BLACK,
-                                         YELLOW}));
+    EXPECT_EQ(colours,
+              (std::vector<int>{YELLOW, BLACK, YELLOW, BLACK, YELLOW, YELLOW, YELLOW, BLACK, YELLOW, BLACK, YELLOW}));
 
     // Nothing but the two texts is drawn after the banner; the sound stops at the end.
     for (const draw::Stroke& s : draw::Strokes())

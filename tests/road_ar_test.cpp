@@ -1,10 +1,10 @@
 // The road of one anticlockwise run: window, banner, sound, reading, the
 // empty-input decisions and the stop of the sound. What the later phases draw
 // is checked by their own tests.
-#include "support/BigPolygons.h"
-#include "support/OutputCapture.h"
-#include "support/RoadRunner.h"
-#include "support/RoadWorkDir.h"
+#include "tests/support/BigPolygons.h"
+#include "tests/support/OutputCapture.h"
+#include "tests/support/RoadRunner.h"
+#include "tests/support/RoadWorkDir.h"
 
 #include "anticlockwise/RoadAR.h"
 
@@ -13,8 +13,8 @@
 #include "kit/bgikit.h"
 #include "kit/headless.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -318,8 +318,9 @@ TEST_F(RoadTest, BadPointGivesOneMessageAndTheRoadStillEnds)
     ExpectWindowBannerSound(kit::Calls());
     ExpectStopAtTheEnd(r);
     EXPECT_EQ(r.tables.J_ORIG, 1);
-    EXPECT_EQ(r.err,
-              "DataPellorin-AR.txt: reading stopped at point 2 (y is not a number: found \"oops\"); points 0 to 1 kept\n");
+    EXPECT_EQ(
+        r.err,
+        "DataPellorin-AR.txt: reading stopped at point 2 (y is not a number: found \"oops\"); points 0 to 1 kept\n");
     EXPECT_EQ(r.out, "\n");
 }
 
@@ -331,8 +332,9 @@ TEST_F(RoadTest, PolygonAboveTheWindowIsNotAnimated)
     const road::RoadResult r = road::RunRoad(road::PolygonFileText(bigpoly::ZigzagAboveWindow()), "bpmc", dir_);
     ExpectStopAtTheEnd(r);
     EXPECT_EQ(r.tables.J_ORIG, 699);
-    EXPECT_EQ(r.err, "DataPellorin-AR.txt: the polygon has points outside the 1900 x 1000 window; what lies "
-                     "outside is not drawn\n");
+    EXPECT_EQ(r.err,
+              "DataPellorin-AR.txt: the polygon has points outside the 1900 x 1000 window; what lies "
+              "outside is not drawn\n");
     EXPECT_EQ(kit::CallsNotRecorded(), 0) << "the record held the whole run";
     long animation = 0, total = 0;
     for (const kit::Call& c : kit::CallsNamed("delay")) {
@@ -385,7 +387,7 @@ TEST_F(RoadTest, ToothMessageTakesOneKeyAndTheRunGoesOn)
     struct Case {
         const char* what;
         std::vector<int> keys;
-        int messageKey;           // what the wait after the message reads
+        int messageKey;             // what the wait after the message reads
         std::vector<int> loopKeys;  // what the key loop reads after it
         bool mosaic;
     } cases[] = {

@@ -1,10 +1,10 @@
 // The road of one clockwise run: window, banner, sound, reading, the
 // empty-input road, the final tables of worked polygons, the display
 // settings of this program, and the bundled example through every mode.
-#include "support/DrawRecord.h"
-#include "support/OutputCapture.h"
-#include "support/RoadRunner.h"
-#include "support/RoadWorkDir.h"
+#include "tests/support/DrawRecord.h"
+#include "tests/support/OutputCapture.h"
+#include "tests/support/RoadRunner.h"
+#include "tests/support/RoadWorkDir.h"
 
 #include "anticlockwise/CircuitCompletion.h"
 #include "clockwise/CircuitCompletionCR.h"
@@ -20,8 +20,8 @@
 #include "kit/headless.h"
 #include "tools/CanvasReplay.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -206,9 +206,10 @@ TEST_F(RoadCR, MosaicHasATileAlongEveryEdgeAndItsEraseDrawsTwoPixelOutlines)
     for (int n = readM; n < readX; ++n)
         if (calls[n].op == "floodfill")
             fills.push_back(calls[n].args);
-    EXPECT_EQ(fills, (std::vector<std::vector<long>>{
-                         {239, 241, LIGHTMAGENTA}, {119, 239, LIGHTMAGENTA}, {121, 119, LIGHTMAGENTA},
-                         {241, 121, LIGHTMAGENTA}}))
+    EXPECT_EQ(
+        fills,
+        (std::vector<std::vector<long>>{
+            {239, 241, LIGHTMAGENTA}, {119, 239, LIGHTMAGENTA}, {121, 119, LIGHTMAGENTA}, {241, 121, LIGHTMAGENTA}}))
         << "four tiles; the fourth, along the last edge, is the one the anticlockwise program leaves out";
 
     // The erase after 'x': the circuit in BLACK with the pen Mosaic mode left.

@@ -7,9 +7,9 @@
 //
 // ROAD_FUZZ_SEED and ROAD_FUZZ_CASES in the environment run another seed or
 // another number of files; a failure names the seed and the case.
-#include "support/PolygonGenerators.h"
-#include "support/RoadRunner.h"
-#include "support/RoadWorkDir.h"
+#include "tests/support/PolygonGenerators.h"
+#include "tests/support/RoadRunner.h"
+#include "tests/support/RoadWorkDir.h"
 
 #include "common/Tables.h"
 #include "kit/headless.h"
@@ -170,9 +170,34 @@ std::vector<Pt> ExtremeWalk(std::mt19937& rng, int points)
 std::string GarbageToken(std::mt19937& rng)
 {
     static const char* kTokens[] = {
-        ",", ";", "-", "+", "--5", "+-3", "1e3", "0x1F", "12.5", ".5", "abc", "120,120", "120,", ",120", "32768",
-        "-32769", "99999999999999999999", "2147483647", "-2147483648", "2147483648", "00012", "-0", "+12", "\xff\xfe",
-        "\x80", "nan", "inf", "٣",
+        ",",
+        ";",
+        "-",
+        "+",
+        "--5",
+        "+-3",
+        "1e3",
+        "0x1F",
+        "12.5",
+        ".5",
+        "abc",
+        "120,120",
+        "120,",
+        ",120",
+        "32768",
+        "-32769",
+        "99999999999999999999",
+        "2147483647",
+        "-2147483648",
+        "2147483648",
+        "00012",
+        "-0",
+        "+12",
+        "\xff\xfe",
+        "\x80",
+        "nan",
+        "inf",
+        "٣",
     };
     const int r = Uniform(rng, 0, 99);
     if (r < 40)
@@ -231,31 +256,31 @@ std::vector<Pt> SpoiltPolygon(std::mt19937& rng, std::string& how)
         pts = polygen::RandomBlob(rng);
     const int at = Uniform(rng, 1, static_cast<int>(pts.size()) - 2);
     switch (Uniform(rng, 0, 4)) {
-    case 0:
-        how = "open";
-        pts.resize(pts.size() - static_cast<size_t>(Uniform(rng, 1, 3)));
-        break;
-    case 1: {
-        how = "walked twice";
-        const std::vector<Pt> once = pts;
-        pts.insert(pts.end(), once.begin() + 1, once.end());
-        break;
-    }
-    case 2: {
-        how = "spike";
-        const Pt p = pts[at], q = pts[at + 1];
-        const Pt tip = p.first == q.first ? Pt{p.first + 24, p.second} : Pt{p.first, p.second + 24};
-        pts.insert(pts.begin() + at + 1, {tip, p});
-        break;
-    }
-    case 3:
-        how = "repeated point";
-        pts.insert(pts.begin() + at, pts[at]);
-        break;
-    default:
-        how = "closed twice";
-        pts.push_back(pts.back());
-        break;
+        case 0:
+            how = "open";
+            pts.resize(pts.size() - static_cast<size_t>(Uniform(rng, 1, 3)));
+            break;
+        case 1: {
+            how = "walked twice";
+            const std::vector<Pt> once = pts;
+            pts.insert(pts.end(), once.begin() + 1, once.end());
+            break;
+        }
+        case 2: {
+            how = "spike";
+            const Pt p = pts[at], q = pts[at + 1];
+            const Pt tip = p.first == q.first ? Pt{p.first + 24, p.second} : Pt{p.first, p.second + 24};
+            pts.insert(pts.begin() + at + 1, {tip, p});
+            break;
+        }
+        case 3:
+            how = "repeated point";
+            pts.insert(pts.begin() + at, pts[at]);
+            break;
+        default:
+            how = "closed twice";
+            pts.push_back(pts.back());
+            break;
     }
     return pts;
 }
@@ -315,139 +340,139 @@ Case MakeCase(std::mt19937& rng, int n)
     Case c;
     c.keys = KeyScript(rng);
     switch (n % 11) {
-    case 0:
-    case 1: {
-        std::vector<Pt> pts;
-        if (n % 11 == 0) {
-            c.kind = "blob";
-            pts = polygen::RandomBlob(rng);
-        } else {
-            c.kind = "toothed rectangle";
-            do
-                pts = polygen::ToothedRectangle(rng, Chance(rng, 15) ? kTableSize : 200);
-            while (pts.size() < 5);
-        }
-        c.text = SpellFile(rng, static_cast<long long>(pts.size()) - 1, pts);
-        c.goodPolygon = true;
-        c.points = static_cast<int>(pts.size());
-        ReadsInFull(c, pts);
-        break;
-    }
-    case 2: {
-        c.kind = "grid walk";
-        const int points = Chance(rng, 30) ? Uniform(rng, 2, 5) : Uniform(rng, 2, Chance(rng, 10) ? 699 : 120);
-        const std::vector<Pt> pts = GridWalk(rng, points, Chance(rng, 70));
-        c.text = SpellFile(rng, static_cast<long long>(pts.size()) - 1, pts);
-        ReadsInFull(c, pts);
-        break;
-    }
-    case 3: {
-        c.kind = "dirty walk";
-        const std::vector<Pt> pts = DirtyWalk(rng, Uniform(rng, 2, Chance(rng, 10) ? 699 : 80));
-        c.text = SpellFile(rng, static_cast<long long>(pts.size()) - 1, pts);
-        ReadsInFull(c, pts);
-        break;
-    }
-    case 4: {
-        c.kind = "wrong count";
-        static const long long kCounts[] = {0, -1, -7, 1, 2, 699, 700, 701, 5000, INT_MAX, INT_MIN, 2147483648LL};
-        const long long count = kCounts[Uniform(rng, 0, 11)];
-        const int given = std::vector<int>{0, 1, 3, 40, 699, 700, 760}[Uniform(rng, 0, 6)];
-        std::vector<Pt> pts = GridWalk(rng, std::max(given, 1), false);
-        pts.resize(given);
-        c.text = SpellFile(rng, count, pts);
-        // A count outside the int range reads nothing; a negative one no
-        // point; a large one at most points 0 to 699; missing points stop it.
-        if (count > INT_MAX) {
-            c.readLast = 0;
-            c.readMessage = true;
-        } else if (count < 0) {
-            c.readLast = static_cast<int>(count);
-            c.readMessage = false;
-        } else {
-            const long long wanted = std::min<long long>(count, kLastEntry);
-            c.readLast = static_cast<int>(std::min<long long>(wanted, given - 1));
-            c.readMessage = count > kLastEntry || given - 1 < count;
-        }
-        break;
-    }
-    case 5: {
-        c.kind = "extreme coordinates";
-        const std::vector<Pt> pts = ExtremeWalk(rng, Uniform(rng, 2, 12));
-        c.text = SpellFile(rng, static_cast<long long>(pts.size()) - 1, pts);
-        ReadsInFull(c, pts);
-        break;
-    }
-    case 6: {
-        c.kind = "truncated";
-        std::vector<Pt> pts = n % 2 ? polygen::RandomBlob(rng) : GridWalk(rng, Uniform(rng, 3, 60), true);
-        std::string text = SpellFile(rng, static_cast<long long>(pts.size()) - 1, pts);
-        text.resize(Uniform(rng, 0, static_cast<int>(text.size())));
-        c.text = text;
-        break;
-    }
-    case 7:
-        c.kind = "garbage";
-        c.text = GarbageFile(rng);
-        break;
-    case 9: {
-        c.kind = "scaled blob";
-        const std::vector<Pt> pts = ScaledBlob(rng);
-        c.text = SpellFile(rng, static_cast<long long>(pts.size()) - 1, pts);
-        c.goodPolygon = true;
-        c.points = static_cast<int>(pts.size());
-        ReadsInFull(c, pts);
-        break;
-    }
-    case 10: {
-        std::string how;
-        const std::vector<Pt> pts = SpoiltPolygon(rng, how);
-        c.kind = "spoilt polygon, " + how;
-        c.text = SpellFile(rng, static_cast<long long>(pts.size()) - 1, pts);
-        ReadsInFull(c, pts);
-        break;
-    }
-    default: {
-        const int r = Uniform(rng, 0, 7);
-        static const char* kSmall[] = {"", " \n\t ", "\n", "-", "4", "4 ", "1 120 , 120 , 240", "0 120"};
-        c.kind = "tiny file";
-        if (r == 0) {
-            c.kind = "no file";
-            c.text = std::nullopt;
-        } else if (r == 1) {
-            c.kind = "binary";
-            std::string bytes;
-            const int len = Uniform(rng, 1, 600);
-            for (int k = 0; k < len; ++k)
-                bytes += static_cast<char>(Uniform(rng, 0, 255));
-            c.text = bytes;
-        } else if (r == 2) {
-            c.kind = "glued separators";  // a separator runs to the next white space
-            std::string text = std::to_string(Uniform(rng, 1, 20)) + "\n";
-            for (int k = 0; k < 20; ++k)
-                text += std::to_string(12 * Uniform(rng, 5, 80)) + (Chance(rng, 50) ? "," : ", ");
-            c.text = text;
-        } else if (r == 3) {
-            // The smallest rectangles: one grid cell, two pixels, a thin strip.
-            c.kind = "small rectangle";
-            static const int kSides[] = {2, 4, 12, 14, 24, 36};
-            const int w = kSides[Uniform(rng, 0, 5)], h = kSides[Uniform(rng, 0, 5)];
-            const int x = 12 * Uniform(rng, 1, 150), y = 12 * Uniform(rng, 1, 80);
-            std::vector<Pt> pts = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}, {x, y}};
-            if (Chance(rng, 50))
-                std::reverse(pts.begin(), pts.end());
-            pts.pop_back();
-            std::rotate(pts.begin(), pts.begin() + Uniform(rng, 0, 3), pts.end());
-            pts.push_back(pts.front());
-            c.text = SpellFile(rng, 4, pts);
+        case 0:
+        case 1: {
+            std::vector<Pt> pts;
+            if (n % 11 == 0) {
+                c.kind = "blob";
+                pts = polygen::RandomBlob(rng);
+            } else {
+                c.kind = "toothed rectangle";
+                do
+                    pts = polygen::ToothedRectangle(rng, Chance(rng, 15) ? kTableSize : 200);
+                while (pts.size() < 5);
+            }
+            c.text = SpellFile(rng, static_cast<long long>(pts.size()) - 1, pts);
             c.goodPolygon = true;
-            c.points = 5;
+            c.points = static_cast<int>(pts.size());
             ReadsInFull(c, pts);
-        } else {
-            c.text = kSmall[Uniform(rng, 0, 7)];
+            break;
         }
-        break;
-    }
+        case 2: {
+            c.kind = "grid walk";
+            const int points = Chance(rng, 30) ? Uniform(rng, 2, 5) : Uniform(rng, 2, Chance(rng, 10) ? 699 : 120);
+            const std::vector<Pt> pts = GridWalk(rng, points, Chance(rng, 70));
+            c.text = SpellFile(rng, static_cast<long long>(pts.size()) - 1, pts);
+            ReadsInFull(c, pts);
+            break;
+        }
+        case 3: {
+            c.kind = "dirty walk";
+            const std::vector<Pt> pts = DirtyWalk(rng, Uniform(rng, 2, Chance(rng, 10) ? 699 : 80));
+            c.text = SpellFile(rng, static_cast<long long>(pts.size()) - 1, pts);
+            ReadsInFull(c, pts);
+            break;
+        }
+        case 4: {
+            c.kind = "wrong count";
+            static const long long kCounts[] = {0, -1, -7, 1, 2, 699, 700, 701, 5000, INT_MAX, INT_MIN, 2147483648LL};
+            const long long count = kCounts[Uniform(rng, 0, 11)];
+            const int given = std::vector<int>{0, 1, 3, 40, 699, 700, 760}[Uniform(rng, 0, 6)];
+            std::vector<Pt> pts = GridWalk(rng, std::max(given, 1), false);
+            pts.resize(given);
+            c.text = SpellFile(rng, count, pts);
+            // A count outside the int range reads nothing; a negative one no
+            // point; a large one at most points 0 to 699; missing points stop it.
+            if (count > INT_MAX) {
+                c.readLast = 0;
+                c.readMessage = true;
+            } else if (count < 0) {
+                c.readLast = static_cast<int>(count);
+                c.readMessage = false;
+            } else {
+                const long long wanted = std::min<long long>(count, kLastEntry);
+                c.readLast = static_cast<int>(std::min<long long>(wanted, given - 1));
+                c.readMessage = count > kLastEntry || given - 1 < count;
+            }
+            break;
+        }
+        case 5: {
+            c.kind = "extreme coordinates";
+            const std::vector<Pt> pts = ExtremeWalk(rng, Uniform(rng, 2, 12));
+            c.text = SpellFile(rng, static_cast<long long>(pts.size()) - 1, pts);
+            ReadsInFull(c, pts);
+            break;
+        }
+        case 6: {
+            c.kind = "truncated";
+            std::vector<Pt> pts = n % 2 ? polygen::RandomBlob(rng) : GridWalk(rng, Uniform(rng, 3, 60), true);
+            std::string text = SpellFile(rng, static_cast<long long>(pts.size()) - 1, pts);
+            text.resize(Uniform(rng, 0, static_cast<int>(text.size())));
+            c.text = text;
+            break;
+        }
+        case 7:
+            c.kind = "garbage";
+            c.text = GarbageFile(rng);
+            break;
+        case 9: {
+            c.kind = "scaled blob";
+            const std::vector<Pt> pts = ScaledBlob(rng);
+            c.text = SpellFile(rng, static_cast<long long>(pts.size()) - 1, pts);
+            c.goodPolygon = true;
+            c.points = static_cast<int>(pts.size());
+            ReadsInFull(c, pts);
+            break;
+        }
+        case 10: {
+            std::string how;
+            const std::vector<Pt> pts = SpoiltPolygon(rng, how);
+            c.kind = "spoilt polygon, " + how;
+            c.text = SpellFile(rng, static_cast<long long>(pts.size()) - 1, pts);
+            ReadsInFull(c, pts);
+            break;
+        }
+        default: {
+            const int r = Uniform(rng, 0, 7);
+            static const char* kSmall[] = {"", " \n\t ", "\n", "-", "4", "4 ", "1 120 , 120 , 240", "0 120"};
+            c.kind = "tiny file";
+            if (r == 0) {
+                c.kind = "no file";
+                c.text = std::nullopt;
+            } else if (r == 1) {
+                c.kind = "binary";
+                std::string bytes;
+                const int len = Uniform(rng, 1, 600);
+                for (int k = 0; k < len; ++k)
+                    bytes += static_cast<char>(Uniform(rng, 0, 255));
+                c.text = bytes;
+            } else if (r == 2) {
+                c.kind = "glued separators";  // a separator runs to the next white space
+                std::string text = std::to_string(Uniform(rng, 1, 20)) + "\n";
+                for (int k = 0; k < 20; ++k)
+                    text += std::to_string(12 * Uniform(rng, 5, 80)) + (Chance(rng, 50) ? "," : ", ");
+                c.text = text;
+            } else if (r == 3) {
+                // The smallest rectangles: one grid cell, two pixels, a thin strip.
+                c.kind = "small rectangle";
+                static const int kSides[] = {2, 4, 12, 14, 24, 36};
+                const int w = kSides[Uniform(rng, 0, 5)], h = kSides[Uniform(rng, 0, 5)];
+                const int x = 12 * Uniform(rng, 1, 150), y = 12 * Uniform(rng, 1, 80);
+                std::vector<Pt> pts = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}, {x, y}};
+                if (Chance(rng, 50))
+                    std::reverse(pts.begin(), pts.end());
+                pts.pop_back();
+                std::rotate(pts.begin(), pts.begin() + Uniform(rng, 0, 3), pts.end());
+                pts.push_back(pts.front());
+                c.text = SpellFile(rng, 4, pts);
+                c.goodPolygon = true;
+                c.points = 5;
+                ReadsInFull(c, pts);
+            } else {
+                c.text = kSmall[Uniform(rng, 0, 7)];
+            }
+            break;
+        }
     }
     return c;
 }
@@ -522,7 +547,8 @@ void CheckRun(const Case& c, const road::RoadResult& r)
         EXPECT_EQ(r.err.find('\0'), std::string::npos);
         EXPECT_EQ(r.err.find("\n\n"), std::string::npos) << r.err;
         EXPECT_NE(r.err[0], '\n');
-        EXPECT_TRUE(std::all_of(r.err.begin(), r.err.end(), [](char ch) { return ch == '\n' || (ch >= 32 && ch < 127); }))
+        EXPECT_TRUE(
+            std::all_of(r.err.begin(), r.err.end(), [](char ch) { return ch == '\n' || (ch >= 32 && ch < 127); }))
             << "stderr is plain text: " << r.err;
     }
 

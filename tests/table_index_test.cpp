@@ -33,15 +33,15 @@ TEST_P(LastIndex, StaysInsideTheTables)
     testing::internal::CaptureStderr();
     int result = -12345;
     switch (c.routine) {
-    case kClamp:
-        result = ClampLastIndex(c.last, "Walker");
-        break;
-    case kClampBothEnds:
-        result = ClampLastIndexToTables(c.last, "Walker");
-        break;
-    case kQuiet:
-        result = LastIndexInTables(c.last);
-        break;
+        case kClamp:
+            result = ClampLastIndex(c.last, "Walker");
+            break;
+        case kClampBothEnds:
+            result = ClampLastIndexToTables(c.last, "Walker");
+            break;
+        case kQuiet:
+            result = LastIndexInTables(c.last);
+            break;
     }
     EXPECT_EQ(result, c.result);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), c.err);
@@ -49,21 +49,22 @@ TEST_P(LastIndex, StaysInsideTheTables)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LastIndex,
-    ::testing::Values(
-        IndexCase{"cut: the last entry itself stays", kClamp, 699, 699, ""},
-        IndexCase{"cut: one past the end", kClamp, 700, 699, "Walker: last index 700 lies past the tables' end, cut to 699\n"},
-        IndexCase{"cut: far past the end", kClamp, 5000, 699, "Walker: last index 5000 lies past the tables' end, cut to 699\n"},
-        IndexCase{"cut: a negative index is the caller's affair", kClamp, -3, -3, ""},
-        IndexCase{"cut: zero", kClamp, 0, 0, ""},
-        IndexCase{"both ends: past the end", kClampBothEnds, 701, 699,
-                  "Walker: last index 701 lies past the tables' end, cut to 699\n"},
-        IndexCase{"both ends: negative is raised to 0", kClampBothEnds, -4, 0,
-                  "Walker: last index -4 lies before the tables' start, raised to 0\n"},
-        IndexCase{"both ends: zero stays", kClampBothEnds, 0, 0, ""},
-        IndexCase{"both ends: inside stays", kClampBothEnds, 350, 350, ""},
-        IndexCase{"quiet: past the end, no line", kQuiet, 900, 699, ""},
-        IndexCase{"quiet: inside stays", kQuiet, 12, 12, ""},
-        IndexCase{"quiet: negative stays", kQuiet, -1, -1, ""}),
+    ::testing::Values(IndexCase{"cut: the last entry itself stays", kClamp, 699, 699, ""},
+                      IndexCase{"cut: one past the end", kClamp, 700, 699,
+                                "Walker: last index 700 lies past the tables' end, cut to 699\n"},
+                      IndexCase{"cut: far past the end", kClamp, 5000, 699,
+                                "Walker: last index 5000 lies past the tables' end, cut to 699\n"},
+                      IndexCase{"cut: a negative index is the caller's affair", kClamp, -3, -3, ""},
+                      IndexCase{"cut: zero", kClamp, 0, 0, ""},
+                      IndexCase{"both ends: past the end", kClampBothEnds, 701, 699,
+                                "Walker: last index 701 lies past the tables' end, cut to 699\n"},
+                      IndexCase{"both ends: negative is raised to 0", kClampBothEnds, -4, 0,
+                                "Walker: last index -4 lies before the tables' start, raised to 0\n"},
+                      IndexCase{"both ends: zero stays", kClampBothEnds, 0, 0, ""},
+                      IndexCase{"both ends: inside stays", kClampBothEnds, 350, 350, ""},
+                      IndexCase{"quiet: past the end, no line", kQuiet, 900, 699, ""},
+                      IndexCase{"quiet: inside stays", kQuiet, 12, 12, ""},
+                      IndexCase{"quiet: negative stays", kQuiet, -1, -1, ""}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 struct RefuseCase {
@@ -77,7 +78,8 @@ TEST(LastIndex, RefusedPastTheEndOnly)
 {
     const RefuseCase cases[] = {
         {"the last entry is fine", kLastEntry, false, ""},
-        {"one past it is refused", kTableSize, true, "Builder: last index 700 lies past the tables' end, nothing built\n"},
+        {"one past it is refused", kTableSize, true,
+         "Builder: last index 700 lies past the tables' end, nothing built\n"},
         {"a negative index is not refused", -1, false, ""},
     };
     for (const RefuseCase& c : cases) {

@@ -16,7 +16,7 @@
 #include "common/Tables.h"
 #include "kit/bgikit.h"
 #include "kit/headless.h"
-#include "support/CircuitTables.h"
+#include "tests/support/CircuitTables.h"
 
 namespace {
 
@@ -36,10 +36,10 @@ struct ToothCase {
 
     ToothCase()
     {
-        vertex.Set({{400, 300}, {100, 300}, {100, 100}, {200, 100}, {200, 60}, {212, 60}, {212, 100}, {400, 100},
-                    {400, 300}});
-        vertex0.Set({{388, 288}, {112, 288}, {112, 112}, {212, 112}, {212, 72}, {200, 72}, {200, 112}, {388, 112},
-                     {388, 288}});
+        vertex.Set(
+            {{400, 300}, {100, 300}, {100, 100}, {200, 100}, {200, 60}, {212, 60}, {212, 100}, {400, 100}, {400, 300}});
+        vertex0.Set(
+            {{388, 288}, {112, 288}, {112, 112}, {212, 112}, {212, 72}, {200, 72}, {200, 112}, {388, 112}, {388, 288}});
         SetCircuit({{388, 288, 'b', 0},
                     {112, 288, 'r', 1},
                     {112, 112, 'r', 2},
@@ -58,14 +58,13 @@ struct ToothCase {
     {
         int WW = -99;
         ar::RepairVertex(t, J, 12, 12, W, vertex.P.get(), vertex0.P.get(), in.Z.get(), in.I.get(), in.C.get(),
-                     out.Z.get(), out.I.get(), out.C.get(), WW);
+                         out.Z.get(), out.I.get(), out.C.get(), WW);
         return WW;
     }
 };
 
-const std::vector<Pt> kRepairedTooth{{388, 288, 'b', 0}, {112, 288, 'r', 1}, {112, 112, 'r', 2},
-                                     {200, 100, 'b', 3}, {200, 72, 'c', 5},  {212, 100, 'b', 6},
-                                     {388, 112, 'r', 7}, {388, 288, 'r', 8}};
+const std::vector<Pt> kRepairedTooth{{388, 288, 'b', 0}, {112, 288, 'r', 1}, {112, 112, 'r', 2}, {200, 100, 'b', 3},
+                                     {200, 72, 'c', 5},  {212, 100, 'b', 6}, {388, 112, 'r', 7}, {388, 288, 'r', 8}};
 
 class ToothRepair : public testing::Test {
 protected:
@@ -102,7 +101,11 @@ TEST_F(ToothRepair, BothRoutesThroughTheToothMeasureTheSame)
         c.out.I[k] = c.in.I[k];
         c.out.C[k] = c.in.C[k];
     }
-    c.in.Set({{388, 288, 'b', 0}, {112, 288, 'r', 1}, {112, 112, 'r', 2}, {200, 100, 'b', 3}, {212, 72, 'c', 4},
+    c.in.Set({{388, 288, 'b', 0},
+              {112, 288, 'r', 1},
+              {112, 112, 'r', 2},
+              {200, 100, 'b', 3},
+              {212, 72, 'c', 4},
               {212, 100, 'b', 6}});
     const double expected = 28.0 + std::sqrt(928.0);
 
@@ -110,24 +113,32 @@ TEST_F(ToothRepair, BothRoutesThroughTheToothMeasureTheSame)
     double length = 0.0;
     bool built = false;
     EXPECT_EQ(ar::Tooth_c(3, 3, 4, 5, 212, 72, c.in.I.get(), c.in.C.get(), c.in.Z.get(), c.vertex.P.get(),
-                      c.vertex0.P.get(), c.out.I.get(), c.out.C.get(), c.out.Z.get(), WW, length, c.J, built),
+                          c.vertex0.P.get(), c.out.I.get(), c.out.C.get(), c.out.Z.get(), WW, length, c.J, built),
               0.0);
     EXPECT_TRUE(built);
     EXPECT_EQ(WW, 5);
     EXPECT_EQ(length, expected);
-    EXPECT_EQ(Show(c.out.Get(5)), Show({{388, 288, 'b', 0}, {112, 288, 'r', 1}, {112, 112, 'r', 2},
-                                        {200, 100, 'b', 3}, {212, 72, 'c', 4}, {212, 100, 'b', 6}}));
+    EXPECT_EQ(Show(c.out.Get(5)), Show({{388, 288, 'b', 0},
+                                        {112, 288, 'r', 1},
+                                        {112, 112, 'r', 2},
+                                        {200, 100, 'b', 3},
+                                        {212, 72, 'c', 4},
+                                        {212, 100, 'b', 6}}));
 
     WW = 0;
     length = 0.0;
     built = false;
     ar::Tooth_c(3, 3, 5, 4, 200, 72, c.in.I.get(), c.in.C.get(), c.in.Z.get(), c.vertex.P.get(), c.vertex0.P.get(),
-            c.out.I.get(), c.out.C.get(), c.out.Z.get(), WW, length, c.J, built);
+                c.out.I.get(), c.out.C.get(), c.out.Z.get(), WW, length, c.J, built);
     EXPECT_TRUE(built);
     EXPECT_EQ(WW, 5);
     EXPECT_EQ(length, expected);
-    EXPECT_EQ(Show(c.out.Get(5)), Show({{388, 288, 'b', 0}, {112, 288, 'r', 1}, {112, 112, 'r', 2},
-                                        {200, 100, 'b', 3}, {200, 72, 'c', 5}, {212, 100, 'b', 6}}));
+    EXPECT_EQ(Show(c.out.Get(5)), Show({{388, 288, 'b', 0},
+                                        {112, 288, 'r', 1},
+                                        {112, 112, 'r', 2},
+                                        {200, 100, 'b', 3},
+                                        {200, 72, 'c', 5},
+                                        {212, 100, 'b', 6}}));
 }
 
 TEST_F(ToothRepair, RouteEndingAtAToothPointHandsBackTheToothPoint)
@@ -144,7 +155,7 @@ TEST_F(ToothRepair, RouteEndingAtAToothPointHandsBackTheToothPoint)
     double length = 0.0;
     bool built = false;
     ar::Tooth_c(3, 3, 4, 5, 212, 72, c.in.I.get(), c.in.C.get(), c.in.Z.get(), c.vertex.P.get(), c.vertex0.P.get(),
-            c.out.I.get(), c.out.C.get(), c.out.Z.get(), WW, length, c.J, built);
+                c.out.I.get(), c.out.C.get(), c.out.Z.get(), WW, length, c.J, built);
     EXPECT_TRUE(built);
     EXPECT_EQ(WW, 4);
     EXPECT_EQ(length, 28.0 + std::sqrt(928.0));  // the second leg still counts
@@ -165,7 +176,7 @@ TEST_F(ToothRepair, ToothPointInLineWithTheFirstPointIsLinkedDirectly)
     double length = 0.0;
     bool built = false;
     ar::Tooth_c(3, 3, 4, 5, 205, 72, c.in.I.get(), c.in.C.get(), c.in.Z.get(), c.vertex.P.get(), c.vertex0.P.get(),
-            c.out.I.get(), c.out.C.get(), c.out.Z.get(), WW, length, c.J, built);
+                c.out.I.get(), c.out.C.get(), c.out.Z.get(), WW, length, c.J, built);
     EXPECT_TRUE(built);
     // (200, 100) -> (205, 72) diagonal, then on to (212, 100) by the walks.
     EXPECT_EQ(c.out.Z[4][0], 205);
@@ -192,7 +203,7 @@ TEST_F(ToothRepair, RouteAcrossTheWholeCoordinateRangeMeasuresItsTrueLength)
     double length = 0.0;
     bool built = false;
     ar::Tooth_c(0, 0, 4, 5, 30000, 0, c.in.I.get(), c.in.C.get(), c.in.Z.get(), c.vertex.P.get(), c.vertex0.P.get(),
-            c.out.I.get(), c.out.C.get(), c.out.Z.get(), WW, length, c.J, built);
+                c.out.I.get(), c.out.C.get(), c.out.Z.get(), WW, length, c.J, built);
     EXPECT_TRUE(built);
     EXPECT_EQ(WW, 2);
     EXPECT_EQ(length, 60012.0);
@@ -235,30 +246,29 @@ TEST_P(ToothRouteNotBuilt, SaysSoAndLeavesTheResultsAlone)
         EXPECT_EQ(Show(c.out.Get(3)), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    OutsideThePolygonsOrTables, ToothRouteNotBuilt,
-    testing::Values(
-        // The worked tooth's first route, built, with one thing changed each.
-        UnbuiltRoute{"LastOutputPointAtTheTablesEnd", 3, kLastEntry, [](ToothCase&) {}},
-        UnbuiltRoute{"RouteEndPastTheTablesEnd", kLastEntry - 1, 3, [](ToothCase&) {}},
-        UnbuiltRoute{"PointBeforeNamesNoVertex", 3, 3, [](ToothCase& c) { c.out.I[3] = -1; }},
-        UnbuiltRoute{"PolygonEndsBeforeTheRoutesStart", 3, 3, [](ToothCase& c) { c.J = 2; }},
-        // The route's end no longer lines up with the tooth point, and the
-        // walk to it would need the polygon vertex after the last.
-        UnbuiltRoute{"SecondLegWalksPastThePolygon", 3, 3,
-                     [](ToothCase& c) {
-                         c.in.Z[5][0] = 300;
-                         c.in.I[5] = c.J + 2;
-                     }},
-        // The tooth point lines up with the first point and takes the last
-        // entry; the route's end would need the entry after it.
-        UnbuiltRoute{"SecondLegPastTheTablesEnd", 3, kLastEntry - 1,
-                     [](ToothCase& c) {
-                         c.out.Z[0][0] = 212;
-                         c.out.Z[kLastEntry - 1][0] = 200;
-                         c.out.Z[kLastEntry - 1][1] = 100;
-                     }}),
-    [](const testing::TestParamInfo<UnbuiltRoute>& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(OutsideThePolygonsOrTables, ToothRouteNotBuilt,
+                         testing::Values(
+                             // The worked tooth's first route, built, with one thing changed each.
+                             UnbuiltRoute{"LastOutputPointAtTheTablesEnd", 3, kLastEntry, [](ToothCase&) {}},
+                             UnbuiltRoute{"RouteEndPastTheTablesEnd", kLastEntry - 1, 3, [](ToothCase&) {}},
+                             UnbuiltRoute{"PointBeforeNamesNoVertex", 3, 3, [](ToothCase& c) { c.out.I[3] = -1; }},
+                             UnbuiltRoute{"PolygonEndsBeforeTheRoutesStart", 3, 3, [](ToothCase& c) { c.J = 2; }},
+                             // The route's end no longer lines up with the tooth point, and the
+                             // walk to it would need the polygon vertex after the last.
+                             UnbuiltRoute{"SecondLegWalksPastThePolygon", 3, 3,
+                                          [](ToothCase& c) {
+                                              c.in.Z[5][0] = 300;
+                                              c.in.I[5] = c.J + 2;
+                                          }},
+                             // The tooth point lines up with the first point and takes the last
+                             // entry; the route's end would need the entry after it.
+                             UnbuiltRoute{"SecondLegPastTheTablesEnd", 3, kLastEntry - 1,
+                                          [](ToothCase& c) {
+                                              c.out.Z[0][0] = 212;
+                                              c.out.Z[kLastEntry - 1][0] = 200;
+                                              c.out.Z[kLastEntry - 1][1] = 100;
+                                          }}),
+                         [](const testing::TestParamInfo<UnbuiltRoute>& info) { return std::string(info.param.what); });
 
 TEST_F(ToothRepair, MissingAlternativeShowsTheMessageWaitsForOneKeyAndKeepsThePoint)
 {
@@ -405,40 +415,46 @@ INSTANTIATE_TEST_SUITE_P(
         // A tooth index of -1: its offset vertex does not exist.
         GuardCase{"ToothIndexBelowThePolygon",
                   [](ToothCase& c) {
-                      c.SetCircuit({{388, 288, 'b', 0}, {112, 288, 'r', 1}, {412, 300, 'c', -1}, {412, 100, 'b', 7},
+                      c.SetCircuit({{388, 288, 'b', 0},
+                                    {112, 288, 'r', 1},
+                                    {412, 300, 'c', -1},
+                                    {412, 100, 'b', 7},
                                     {388, 288, 'r', 8}});
                   },
-                  {{388, 288, 'b', 0}, {112, 288, 'r', 1}, {412, 300, 'c', -1}, {412, 100, 'b', 7},
-                   {388, 288, 'r', 8}},
+                  {{388, 288, 'b', 0}, {112, 288, 'r', 1}, {412, 300, 'c', -1}, {412, 100, 'b', 7}, {388, 288, 'r', 8}},
                   0},
         // Two vertices on from the index lies past the polygon; the entry there would give an alternative.
         GuardCase{"SecondVertexOnPastThePolygon",
                   [](ToothCase& c) {
-                      c.SetCircuit({{388, 288, 'b', 0}, {112, 288, 'r', 1}, {400, 312, 'c', 7}, {376, 200, 'b', 3},
+                      c.SetCircuit({{388, 288, 'b', 0},
+                                    {112, 288, 'r', 1},
+                                    {400, 312, 'c', 7},
+                                    {376, 200, 'b', 3},
                                     {388, 288, 'r', 8}});
                       c.vertex.P[9][0] = 400;
                       c.vertex.P[9][1] = 312;
                   },
-                  {{388, 288, 'b', 0}, {112, 288, 'r', 1}, {400, 312, 'c', 7}, {376, 200, 'b', 3},
-                   {388, 288, 'r', 8}},
+                  {{388, 288, 'b', 0}, {112, 288, 'r', 1}, {400, 312, 'c', 7}, {376, 200, 'b', 3}, {388, 288, 'r', 8}},
                   1},
         // Two vertices back from the index lies before the polygon.
         GuardCase{"SecondVertexBackBeforeThePolygon",
                   [](ToothCase& c) {
-                      c.SetCircuit({{388, 288, 'b', 0}, {112, 100, 'c', 1}, {300, 200, 'b', 3},
-                                    {388, 288, 'r', 8}});
+                      c.SetCircuit({{388, 288, 'b', 0}, {112, 100, 'c', 1}, {300, 200, 'b', 3}, {388, 288, 'r', 8}});
                   },
-                  {{388, 288, 'b', 0}, {112, 100, 'c', 1}, {300, 200, 'b', 3}, {388, 288, 'r', 8}}, 1},
+                  {{388, 288, 'b', 0}, {112, 100, 'c', 1}, {300, 200, 'b', 3}, {388, 288, 'r', 8}},
+                  1},
         // The tooth point is the circuit's last point; the entry after it would line up.
         GuardCase{"ToothPointAtTheCircuitsEnd",
                   [](ToothCase& c) {
-                      c.SetCircuit({{388, 288, 'b', 0}, {112, 288, 'r', 1}, {112, 112, 'r', 2}, {200, 100, 'b', 3},
+                      c.SetCircuit({{388, 288, 'b', 0},
+                                    {112, 288, 'r', 1},
+                                    {112, 112, 'r', 2},
+                                    {200, 100, 'b', 3},
                                     {212, 72, 'c', 4}});
                       c.in.Z[5][0] = 212;
                       c.in.Z[5][1] = 500;
                   },
-                  {{388, 288, 'b', 0}, {112, 288, 'r', 1}, {112, 112, 'r', 2}, {200, 100, 'b', 3},
-                   {212, 72, 'c', 4}},
+                  {{388, 288, 'b', 0}, {112, 288, 'r', 1}, {112, 112, 'r', 2}, {200, 100, 'b', 3}, {212, 72, 'c', 4}},
                   1},
         // The point before the tooth names no vertex, so neither route has a start.
         GuardCase{"PointBeforeNamesNoVertex",
@@ -446,8 +462,14 @@ INSTANTIATE_TEST_SUITE_P(
                       c.in.C[3] = 'r';
                       c.in.I[3] = -1;
                   },
-                  {{388, 288, 'b', 0}, {112, 288, 'r', 1}, {112, 112, 'r', 2}, {200, 100, 'r', -1},
-                   {212, 72, 'c', 4}, {212, 100, 'b', 6}, {388, 112, 'r', 7}, {388, 288, 'r', 8}},
+                  {{388, 288, 'b', 0},
+                   {112, 288, 'r', 1},
+                   {112, 112, 'r', 2},
+                   {200, 100, 'r', -1},
+                   {212, 72, 'c', 4},
+                   {212, 100, 'b', 6},
+                   {388, 112, 'r', 7},
+                   {388, 288, 'r', 8}},
                   0},
         // The look-ahead's offset vertex lies past the polygon; the entry there would match.
         GuardCase{"LookAheadPastTheOffsetPolygon",
@@ -462,13 +484,21 @@ INSTANTIATE_TEST_SUITE_P(
         // does not exist, so the first route stays; the entry there would keep the second.
         GuardCase{"TieWithoutAPointAfterTheRoute",
                   [](ToothCase& c) {
-                      c.SetCircuit({{388, 288, 'b', 0}, {112, 288, 'r', 1}, {112, 112, 'r', 2}, {200, 100, 'b', 3},
-                                    {212, 72, 'f', 4}, {212, 100, 'b', 6}});
+                      c.SetCircuit({{388, 288, 'b', 0},
+                                    {112, 288, 'r', 1},
+                                    {112, 112, 'r', 2},
+                                    {200, 100, 'b', 3},
+                                    {212, 72, 'f', 4},
+                                    {212, 100, 'b', 6}});
                       c.in.Z[6][0] = 388;
                       c.in.Z[6][1] = 112;
                   },
-                  {{388, 288, 'b', 0}, {112, 288, 'r', 1}, {112, 112, 'r', 2}, {200, 100, 'b', 3},
-                   {212, 72, 'c', 4}, {212, 100, 'b', 6}},
+                  {{388, 288, 'b', 0},
+                   {112, 288, 'r', 1},
+                   {112, 112, 'r', 2},
+                   {200, 100, 'b', 3},
+                   {212, 72, 'c', 4},
+                   {212, 100, 'b', 6}},
                   0}),
     [](const testing::TestParamInfo<GuardCase>& info) { return std::string(info.param.name); });
 
@@ -534,8 +564,18 @@ TEST(OffsetWalk, ClockwiseToothMeasureKeepsOnlyRightTurnsAndStopsAtTheTooth)
 {
     Circuit u;
     Polygon v0;
-    v0.Set({{0, 0}, {0, 0}, {0, 0}, {0, 0}, {396, 512}, {396, 500}, {408, 500}, {408, 488}, {396, 488}, {396, 500},
-            {408, 500}, {408, 512}});
+    v0.Set({{0, 0},
+            {0, 0},
+            {0, 0},
+            {0, 0},
+            {396, 512},
+            {396, 500},
+            {408, 500},
+            {408, 488},
+            {396, 488},
+            {396, 500},
+            {408, 500},
+            {408, 512}});
     const int r = 4;
     u.Z[r][0] = 384;
     u.Z[r][1] = 500;
@@ -550,21 +590,19 @@ TEST(OffsetWalk, ClockwiseToothMeasureKeepsOnlyRightTurnsAndStopsAtTheTooth)
         u.Z[k][1] = v0.P[4][1];
         u.I[k] = 4;
         u.C[k] = 'r';
-        k = WalkAlong(v0.P.get(), 11, 4, tooth, 'r', v0.P[tooth][0], v0.P[tooth][1], tooth, 'c', u.Z.get(),
-                      u.I.get(), u.C.get(), k, kRightTurn, back, r, "f", -1, full);
+        k = WalkAlong(v0.P.get(), 11, 4, tooth, 'r', v0.P[tooth][0], v0.P[tooth][1], tooth, 'c', u.Z.get(), u.I.get(),
+                      u.C.get(), k, kRightTurn, back, r, "f", -1, full);
         const int p = u.I[k];
         u.Z[k + 1][0] = v0.P[p][0];
         u.Z[k + 1][1] = v0.P[p][1];
         u.I[k + 1] = p;
         u.C[k + 1] = 'r';
-        k = WalkAlong(v0.P.get(), 11, p, 11, 'r', 420, 500, 11, 'b', u.Z.get(), u.I.get(), u.C.get(), k + 1,
-                      kRightTurn, back, r, "fc", -1, full);
+        k = WalkAlong(v0.P.get(), 11, p, 11, 'r', 420, 500, 11, 'b', u.Z.get(), u.I.get(), u.C.get(), k + 1, kRightTurn,
+                      back, r, "fc", -1, full);
         EXPECT_FALSE(full);
         ASSERT_EQ(k, 6) << tooth;
         EXPECT_EQ(Show(u.Get(6)).substr(Show(u.Get(3)).size()),
-                  Show({{384, 500, 'b', 4},
-                        {v0.P[tooth][0], v0.P[tooth][1], 'c', tooth},
-                        {420, 500, 'b', 11}}));
+                  Show({{384, 500, 'b', 4}, {v0.P[tooth][0], v0.P[tooth][1], 'c', tooth}, {420, 500, 'b', 11}}));
     }
 }
 
@@ -587,13 +625,12 @@ TEST(OffsetWalk, BacksUpAtMostAsFarAsAllowed)
     Circuit u;
     u.Set({{0, 0, 'r', 0}, {12, 0, 'r', 1}, {24, 0, 'r', 2}, {36, 0, 'r', 3}});
     bool full = false;
-    EXPECT_EQ(OfferToWalk(u.Z.get(), u.I.get(), u.C.get(), 3, 24, -12, 9, 'x', kRightTurn, kWalkStraight, 0, "",
-                          -1, full),
-              3);
+    EXPECT_EQ(
+        OfferToWalk(u.Z.get(), u.I.get(), u.C.get(), 3, 24, -12, 9, 'x', kRightTurn, kWalkStraight, 0, "", -1, full),
+        3);
     EXPECT_EQ(Show(u.Get(3)), Show({{0, 0, 'r', 0}, {12, 0, 'r', 1}, {24, 0, 'r', 2}, {24, -12, 'x', 9}}));
     // A right turn appends.
-    EXPECT_EQ(OfferToWalk(u.Z.get(), u.I.get(), u.C.get(), 3, 36, -12, 10, 'y', kRightTurn, kWalkLeft, 0, "", -1,
-                          full),
+    EXPECT_EQ(OfferToWalk(u.Z.get(), u.I.get(), u.C.get(), 3, 36, -12, 10, 'y', kRightTurn, kWalkLeft, 0, "", -1, full),
               4);
     EXPECT_EQ(u.Z[4][0], 36);
     EXPECT_EQ(u.C[4], 'y');

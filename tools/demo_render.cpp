@@ -80,23 +80,33 @@ bool ParseKeys(const std::string& text, std::vector<int>& keys)
             return false;
         }
         switch (text[i]) {
-        case 'e': keys.push_back(27); break;
-        case 'r': keys.push_back(13); break;
-        case 'n': keys.push_back(10); break;
-        case 't': keys.push_back(9); break;
-        case '\\': keys.push_back('\\'); break;
-        default: {
-            std::size_t j = i;
-            int value = 0;
-            while (j < text.size() && text[j] >= '0' && text[j] <= '9' && j - i < 4)
-                value = value * 10 + (text[j++] - '0');
-            if (j == i || j >= text.size() || text[j] != ';' || value > 255) {
-                std::fprintf(stderr, "demo_render: bad escape in key script at \"\\%s\"\n", text.c_str() + i);
-                return false;
+            case 'e':
+                keys.push_back(27);
+                break;
+            case 'r':
+                keys.push_back(13);
+                break;
+            case 'n':
+                keys.push_back(10);
+                break;
+            case 't':
+                keys.push_back(9);
+                break;
+            case '\\':
+                keys.push_back('\\');
+                break;
+            default: {
+                std::size_t j = i;
+                int value = 0;
+                while (j < text.size() && text[j] >= '0' && text[j] <= '9' && j - i < 4)
+                    value = value * 10 + (text[j++] - '0');
+                if (j == i || j >= text.size() || text[j] != ';' || value > 255) {
+                    std::fprintf(stderr, "demo_render: bad escape in key script at \"\\%s\"\n", text.c_str() + i);
+                    return false;
+                }
+                keys.push_back(value);
+                i = j;
             }
-            keys.push_back(value);
-            i = j;
-        }
         }
     }
     return true;
@@ -134,7 +144,7 @@ struct Program {
     const char* name;         // as -p gives it
     const char* polygonFile;  // in WORKDIR
     DemoRoad road;
-    bool ownTableWriter;      // -t goes through the program's WritePolToFile
+    bool ownTableWriter;  // -t goes through the program's WritePolToFile
 };
 
 const Program kPrograms[] = {

@@ -23,9 +23,13 @@ constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
 constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
 
 // Non-zero when some byte of v is zero.
-inline std::uint64_t AnyZeroByte(std::uint64_t v) { return (v - kOnes) & ~v & kHighs; }
+inline std::uint64_t AnyZeroByte(std::uint64_t v)
+{
+    return (v - kOnes) & ~v & kHighs;
+}
 
-inline std::uint64_t Load8(const std::uint8_t* p) {
+inline std::uint64_t Load8(const std::uint8_t* p)
+{
     std::uint64_t v;
     std::memcpy(&v, p, 8);
     return v;
@@ -36,27 +40,36 @@ struct Region {
     std::uint8_t border;
     bool Open(const std::uint8_t* row, const std::uint8_t* seen, int x) const { return row[x] != border && !seen[x]; }
     // Eight pixels from x all open.
-    bool AllOpen8(const std::uint8_t* row, const std::uint8_t* seen, int x) const {
+    bool AllOpen8(const std::uint8_t* row, const std::uint8_t* seen, int x) const
+    {
         return !AnyZeroByte(Load8(row + x) ^ (kOnes * border)) && Load8(seen + x) == 0;
     }
     // First x in from..to that is open, or to + 1.
-    int NextOpen(const std::uint8_t* row, const std::uint8_t* seen, int from, int to) const {
+    int NextOpen(const std::uint8_t* row, const std::uint8_t* seen, int from, int to) const
+    {
         int x = from;
-        while (x <= to && !Open(row, seen, x)) ++x;
+        while (x <= to && !Open(row, seen, x))
+            ++x;
         return x;
     }
     // First x in from..to that is closed, or to + 1.
-    int NextClosed(const std::uint8_t* row, const std::uint8_t* seen, int from, int to) const {
+    int NextClosed(const std::uint8_t* row, const std::uint8_t* seen, int from, int to) const
+    {
         int x = from;
-        while (x + 7 <= to && AllOpen8(row, seen, x)) x += 8;
-        while (x <= to && Open(row, seen, x)) ++x;
+        while (x + 7 <= to && AllOpen8(row, seen, x))
+            x += 8;
+        while (x <= to && Open(row, seen, x))
+            ++x;
         return x;
     }
     // Last x in to..from (downwards) that is closed, or to - 1.
-    int PrevClosed(const std::uint8_t* row, const std::uint8_t* seen, int from, int to) const {
+    int PrevClosed(const std::uint8_t* row, const std::uint8_t* seen, int from, int to) const
+    {
         int x = from;
-        while (x - 7 >= to && AllOpen8(row, seen, x - 7)) x -= 8;
-        while (x >= to && Open(row, seen, x)) --x;
+        while (x - 7 >= to && AllOpen8(row, seen, x - 7))
+            x -= 8;
+        while (x >= to && Open(row, seen, x))
+            --x;
         return x;
     }
 };
@@ -64,15 +77,18 @@ struct Region {
 }  // namespace
 }  // namespace kit
 
-void floodfill(int x, int y, int border) {
+void floodfill(int x, int y, int border)
+{
     kit::Record(kit::Op::kFloodfill, x, y, border);
     using namespace kit;
-    if (x < 0 || y < 0 || x >= kW || y >= kH) return;
+    if (x < 0 || y < 0 || x >= kW || y >= kH)
+        return;
     const auto fill = static_cast<std::uint8_t>(State().fillColor);
     int x0 = kW, y0 = kH, x1 = -1, y1 = -1;
     {
         std::lock_guard<std::mutex> lock(CanvasMutex());
-        if (CanvasRow(y)[x] == border) return;
+        if (CanvasRow(y)[x] == border)
+            return;
         const Region region{static_cast<std::uint8_t>(border)};
         static std::vector<Seed> stack;
         stack.clear();
@@ -82,7 +98,8 @@ void floodfill(int x, int y, int border) {
             stack.pop_back();
             std::uint8_t* row = CanvasRow(s.y);
             std::uint8_t* seen = gSeen[s.y];
-            if (!region.Open(row, seen, s.x)) continue;
+            if (!region.Open(row, seen, s.x))
+                continue;
             const int l = region.PrevClosed(row, seen, s.x - 1, 0) + 1;
             const int r = region.NextClosed(row, seen, s.x + 1, kW - 1) - 1;
             std::memset(row + l, fill, static_cast<std::size_t>(r - l + 1));
@@ -91,7 +108,8 @@ void floodfill(int x, int y, int border) {
             y0 = std::min(y0, s.y), y1 = std::max(y1, s.y);
             // One seed for every open run of the rows above and below.
             for (int ny : {s.y - 1, s.y + 1}) {
-                if (ny < 0 || ny >= kH) continue;
+                if (ny < 0 || ny >= kH)
+                    continue;
                 const std::uint8_t* nrow = CanvasRow(ny);
                 const std::uint8_t* nseen = gSeen[ny];
                 for (int px = region.NextOpen(nrow, nseen, l, r); px <= r;
@@ -99,8 +117,10 @@ void floodfill(int x, int y, int border) {
                     stack.push_back({px, ny});
             }
         }
-        for (int py = y0; py <= y1; ++py) std::memset(gSeen[py] + x0, 0, static_cast<std::size_t>(x1 - x0 + 1));
-        if (x1 >= x0) MarkDirty(x0, y0, x1, y1);
+        for (int py = y0; py <= y1; ++py)
+            std::memset(gSeen[py] + x0, 0, static_cast<std::size_t>(x1 - x0 + 1));
+        if (x1 >= x0)
+            MarkDirty(x0, y0, x1, y1);
     }
     BackendCanvasChanged();
 }

@@ -20,34 +20,43 @@ struct Pen {
     int hi;
 };
 
-Pen PenFor(int thickness) { return Pen{-(thickness - 1) / 2, thickness / 2}; }
+Pen PenFor(int thickness)
+{
+    return Pen{-(thickness - 1) / 2, thickness / 2};
+}
 
 struct Touched {
     int x0 = kW, y0 = kH, x1 = -1, y1 = -1;
-    void Add(int xa, int ya, int xb, int yb) {
+    void Add(int xa, int ya, int xb, int yb)
+    {
         x0 = std::min(x0, xa), y0 = std::min(y0, ya);
         x1 = std::max(x1, xb), y1 = std::max(y1, yb);
     }
     bool Any() const { return x1 >= x0 && y1 >= y0; }
 };
 
-inline void Stamp(int px, int py, Pen pen, std::uint8_t color, Touched& t) {
+inline void Stamp(int px, int py, Pen pen, std::uint8_t color, Touched& t)
+{
     int xa = std::max(px + pen.lo, 0), xb = std::min(px + pen.hi, kW - 1);
     int ya = std::max(py + pen.lo, 0), yb = std::min(py + pen.hi, kH - 1);
-    if (xa > xb || ya > yb) return;
+    if (xa > xb || ya > yb)
+        return;
     for (int y = ya; y <= yb; ++y) {
         std::uint8_t* row = CanvasRow(y);
-        for (int x = xa; x <= xb; ++x) row[x] = color;
+        for (int x = xa; x <= xb; ++x)
+            row[x] = color;
     }
     t.Add(xa, ya, xb, yb);
 }
 
 // A horizontal or vertical line (or a single point): the pen squares along
 // it make one rectangle, filled row by row.
-void AxisLine(long x0, long y0, long x1, long y1, Pen pen, std::uint8_t color, Touched& t) {
+void AxisLine(long x0, long y0, long x1, long y1, Pen pen, std::uint8_t color, Touched& t)
+{
     const long xa = std::max(std::min(x0, x1) + pen.lo, 0L), xb = std::min(std::max(x0, x1) + pen.hi, long{kW - 1});
     const long ya = std::max(std::min(y0, y1) + pen.lo, 0L), yb = std::min(std::max(y0, y1) + pen.hi, long{kH - 1});
-    if (xa > xb || ya > yb) return;
+    if (xa > xb || ya > yb)
+        return;
     for (long y = ya; y <= yb; ++y) {
         std::uint8_t* row = CanvasRow(static_cast<int>(y));
         std::memset(row + xa, color, static_cast<std::size_t>(xb - xa + 1));
@@ -58,7 +67,8 @@ void AxisLine(long x0, long y0, long x1, long y1, Pen pen, std::uint8_t color, T
 // Draws one pen line; caller holds the canvas mutex. Only the steps whose
 // major coordinate can reach the canvas are visited, so far-off coordinates
 // cost nothing.
-void PenLine(long x0, long y0, long x1, long y1, Pen pen, std::uint8_t color, Touched& t) {
+void PenLine(long x0, long y0, long x1, long y1, Pen pen, std::uint8_t color, Touched& t)
+{
     if (x0 == x1 || y0 == y1) {
         AxisLine(x0, y0, x1, y1, pen, color, t);
         return;
@@ -67,7 +77,7 @@ void PenLine(long x0, long y0, long x1, long y1, Pen pen, std::uint8_t color, To
         std::swap(x0, x1);
         std::swap(y0, y1);
     }
-    const long dx = x1 - x0;             // >= 0
+    const long dx = x1 - x0;  // >= 0
     const long ady = std::labs(y1 - y0);
     const long sy = y1 >= y0 ? 1 : -1;
     const long margin = pen.hi - pen.lo + 1;
@@ -95,15 +105,18 @@ void PenLine(long x0, long y0, long x1, long y1, Pen pen, std::uint8_t color, To
     }
 }
 
-void Finish(const Touched& t) {
-    if (t.Any()) MarkDirty(t.x0, t.y0, t.x1, t.y1);
+void Finish(const Touched& t)
+{
+    if (t.Any())
+        MarkDirty(t.x0, t.y0, t.x1, t.y1);
 }
 
 }  // namespace
 
 }  // namespace kit
 
-void lineto(int x, int y) {
+void lineto(int x, int y)
+{
     kit::Record(kit::Op::kLineto, x, y);
     kit::DrawState& s = kit::State();
     kit::Touched t;
@@ -117,7 +130,8 @@ void lineto(int x, int y) {
     kit::BackendCanvasChanged();
 }
 
-void rectangle(int left, int top, int right, int bottom) {
+void rectangle(int left, int top, int right, int bottom)
+{
     kit::Record(kit::Op::kRectangle, left, top, right, bottom);
     const kit::DrawState& s = kit::State();
     long l = std::min(left, right), r = std::max(left, right);

@@ -34,11 +34,12 @@ std::unordered_map<std::string, std::uint32_t> gTextIndex;
 constexpr std::size_t kTextLimit = 100000;
 
 const char* const kOpNames[kOpCount] = {
-    "initwindow", "setcolor", "setlinestyle", "setfillstyle", "floodfill", "rectangle", "moveto",
-    "lineto",     "settextstyle", "outtextxy", "delay",      "getch",     "PlaySoundA",
+    "initwindow", "setcolor",     "setlinestyle", "setfillstyle", "floodfill", "rectangle",  "moveto",
+    "lineto",     "settextstyle", "outtextxy",    "delay",        "getch",     "PlaySoundA",
 };
 
-void ClearTexts() {
+void ClearTexts()
+{
     gTexts.clear();
     gTextIndex.clear();
     auto empty = gTextIndex.emplace(std::string(), 0u).first;
@@ -46,8 +47,10 @@ void ClearTexts() {
 }
 
 // Index of `text`, kept anew when needed; false when no room is left.
-bool TextIndex(const char* text, std::uint32_t& index) {
-    if (gTexts.empty()) ClearTexts();
+bool TextIndex(const char* text, std::uint32_t& index)
+{
+    if (gTexts.empty())
+        ClearTexts();
     if (!text || !*text) {
         index = 0;
         return true;
@@ -58,7 +61,8 @@ bool TextIndex(const char* text, std::uint32_t& index) {
         index = found->second;
         return true;
     }
-    if (gTexts.size() >= kTextLimit) return false;
+    if (gTexts.size() >= kTextLimit)
+        return false;
     index = static_cast<std::uint32_t>(gTexts.size());
     auto added = gTextIndex.emplace(std::move(key), index).first;
     gTexts.push_back(&added->first);
@@ -66,66 +70,91 @@ bool TextIndex(const char* text, std::uint32_t& index) {
 }
 
 // A call that finds the record full is counted; the first one says so.
-void Overflow() {
+void Overflow()
+{
     if (gPastCapacity++ == 0)
-        std::fprintf(stderr, "kit: the call record is full at %zu calls; later calls are not recorded\n",
-                     gCount);
+        std::fprintf(stderr, "kit: the call record is full at %zu calls; later calls are not recorded\n", gCount);
 }
 
 }  // namespace
 
-const char* OpName(Op op) {
+const char* OpName(Op op)
+{
     const auto n = static_cast<unsigned>(op);
     return n < kOpCount ? kOpNames[n] : "?";
 }
 
-void RecordCall(Op op, const long* args, int count, const char* text) {
-    if (!gRecording) return;
+void RecordCall(Op op, const long* args, int count, const char* text)
+{
+    if (!gRecording)
+        return;
     std::uint32_t textIndex = 0;
     if (gCount >= gCapacity || !TextIndex(text, textIndex)) {
         Overflow();
         return;
     }
     const std::size_t block = gCount / kBlockCalls;
-    if (block == gBlocks.size()) gBlocks.emplace_back(new RecordedCall[kBlockCalls]);
+    if (block == gBlocks.size())
+        gBlocks.emplace_back(new RecordedCall[kBlockCalls]);
     RecordedCall& call = gBlocks[block][gCount % kBlockCalls];
     call.time = BackendNowMs();
     call.op = op;
     call.count = static_cast<std::uint8_t>(count < kMaxRecordedArgs ? count : kMaxRecordedArgs);
-    for (int k = 0; k < kMaxRecordedArgs; ++k) call.args[k] = k < call.count ? static_cast<std::int32_t>(args[k]) : 0;
+    for (int k = 0; k < kMaxRecordedArgs; ++k)
+        call.args[k] = k < call.count ? static_cast<std::int32_t>(args[k]) : 0;
     call.text = textIndex;
     ++gCount;
 }
 
-std::size_t RecordedCount() { return gCount; }
+std::size_t RecordedCount()
+{
+    return gCount;
+}
 
-const RecordedCall& RecordedAt(std::size_t index) { return gBlocks[index / kBlockCalls][index % kBlockCalls]; }
+const RecordedCall& RecordedAt(std::size_t index)
+{
+    return gBlocks[index / kBlockCalls][index % kBlockCalls];
+}
 
-const std::string& RecordedText(std::uint32_t index) {
-    if (gTexts.empty()) ClearTexts();
+const std::string& RecordedText(std::uint32_t index)
+{
+    if (gTexts.empty())
+        ClearTexts();
     return *gTexts[index < gTexts.size() ? index : 0];
 }
 
-void ClearRecord() {
+void ClearRecord()
+{
     gCount = 0;
     // Blocks beyond what the capacity can use are given back.
     const std::size_t needed = (gCapacity + kBlockCalls - 1) / kBlockCalls;
-    if (gBlocks.size() > needed) gBlocks.resize(needed);
+    if (gBlocks.size() > needed)
+        gBlocks.resize(needed);
     ClearTexts();
     gPastCapacity = 0;
     ++gGeneration;
     gRecording = BackendRecordsCalls() && gCapacity > 0;
 }
 
-void SetRecordCapacity(std::size_t maxCalls) {
+void SetRecordCapacity(std::size_t maxCalls)
+{
     gCapacity = maxCalls;
     ClearRecord();
 }
 
-std::size_t RecordCapacity() { return gCapacity; }
+std::size_t RecordCapacity()
+{
+    return gCapacity;
+}
 
-long CallsPastCapacity() { return gPastCapacity; }
+long CallsPastCapacity()
+{
+    return gPastCapacity;
+}
 
-std::uint64_t RecordGeneration() { return gGeneration; }
+std::uint64_t RecordGeneration()
+{
+    return gGeneration;
+}
 
 }  // namespace kit

@@ -25,7 +25,8 @@ std::vector<std::uint8_t> gSnapshot;  // kW * kH palette indices once taken
 std::vector<Call> gView;
 std::uint64_t gViewGeneration = ~std::uint64_t{0};
 
-Call ToCall(const RecordedCall& r) {
+Call ToCall(const RecordedCall& r)
+{
     Call c;
     c.op = OpName(r.op);
     c.args.assign(r.args, r.args + r.count);
@@ -34,19 +35,26 @@ Call ToCall(const RecordedCall& r) {
     return c;
 }
 
-void TakeSnapshot() {
+void TakeSnapshot()
+{
     gSnapshot.resize(static_cast<std::size_t>(kW) * kH);
     std::lock_guard<std::mutex> lock(CanvasMutex());
-    for (int y = 0; y < kH; ++y) std::memcpy(gSnapshot.data() + static_cast<std::size_t>(y) * kW, CanvasRow(y), kW);
+    for (int y = 0; y < kH; ++y)
+        std::memcpy(gSnapshot.data() + static_cast<std::size_t>(y) * kW, CanvasRow(y), kW);
 }
 }  // namespace
 
 void BackendOpen(int, int, const char*, int, int) {}
 void BackendCanvasChanged() {}
-void BackendDelay(int ms) { gNow += ms; }
+void BackendDelay(int ms)
+{
+    gNow += ms;
+}
 
-int BackendGetch() {
-    if (++gReads == gSnapshotRead) TakeSnapshot();
+int BackendGetch()
+{
+    if (++gReads == gSnapshotRead)
+        TakeSnapshot();
     if (gKeys.empty()) {
         ++gReadsPast;
         return kScriptEnd;
@@ -58,10 +66,17 @@ int BackendGetch() {
 
 // Nothing plays; the call record keeps what was asked and when.
 void BackendPlaySound(const char*, unsigned long) {}
-long BackendNowMs() { return gNow; }
-bool BackendRecordsCalls() { return true; }
+long BackendNowMs()
+{
+    return gNow;
+}
+bool BackendRecordsCalls()
+{
+    return true;
+}
 
-void HeadlessReset() {
+void HeadlessReset()
+{
     ClearCanvas();
     {
         std::lock_guard<std::mutex> lock(CanvasMutex());
@@ -79,94 +94,167 @@ void HeadlessReset() {
     gSnapshot.clear();  // its memory is kept for the next copy
 }
 
-void SetKeyScript(const std::vector<int>& keys) {
+void SetKeyScript(const std::vector<int>& keys)
+{
     gKeys.assign(keys.begin(), keys.end());
     gReadsPast = 0;
 }
 
-void SetKeyScript(const std::string& keys) {
+void SetKeyScript(const std::string& keys)
+{
     gKeys.clear();
-    for (unsigned char c : keys) gKeys.push_back(c);
+    for (unsigned char c : keys)
+        gKeys.push_back(c);
     gReadsPast = 0;
 }
 
-void AppendKeys(const std::vector<int>& keys) { gKeys.insert(gKeys.end(), keys.begin(), keys.end()); }
-int KeysLeft() { return static_cast<int>(gKeys.size()); }
-int ReadsPastScript() { return gReadsPast; }
+void AppendKeys(const std::vector<int>& keys)
+{
+    gKeys.insert(gKeys.end(), keys.begin(), keys.end());
+}
+int KeysLeft()
+{
+    return static_cast<int>(gKeys.size());
+}
+int ReadsPastScript()
+{
+    return gReadsPast;
+}
 
-long Now() { return gNow; }
+long Now()
+{
+    return gNow;
+}
 
-const std::vector<Call>& Calls() {
+const std::vector<Call>& Calls()
+{
     if (gViewGeneration != RecordGeneration()) {
         gView.clear();
         gViewGeneration = RecordGeneration();
     }
     const std::size_t count = RecordedCount();
     gView.reserve(count);
-    for (std::size_t i = gView.size(); i < count; ++i) gView.push_back(ToCall(RecordedAt(i)));
+    for (std::size_t i = gView.size(); i < count; ++i)
+        gView.push_back(ToCall(RecordedAt(i)));
     return gView;
 }
 
-void ClearCalls() {
+void ClearCalls()
+{
     ClearRecord();
     gView.clear();
 }
 
-std::vector<Call> CallsNamed(const std::string& op) {
+std::vector<Call> CallsNamed(const std::string& op)
+{
     std::vector<Call> out;
     for (int n = 0; n < kOpCount; ++n) {
-        if (op != OpName(static_cast<Op>(n))) continue;
+        if (op != OpName(static_cast<Op>(n)))
+            continue;
         for (std::size_t i = 0; i < RecordedCount(); ++i)
-            if (RecordedAt(i).op == static_cast<Op>(n)) out.push_back(ToCall(RecordedAt(i)));
+            if (RecordedAt(i).op == static_cast<Op>(n))
+                out.push_back(ToCall(RecordedAt(i)));
     }
     return out;
 }
 
-std::size_t CallCount() { return RecordedCount(); }
+std::size_t CallCount()
+{
+    return RecordedCount();
+}
 
-void SetRecordLimit(std::size_t maxCalls) {
+void SetRecordLimit(std::size_t maxCalls)
+{
     SetRecordCapacity(maxCalls);
     gView.clear();
 }
 
-std::size_t RecordLimit() { return RecordCapacity(); }
-long CallsNotRecorded() { return CallsPastCapacity(); }
+std::size_t RecordLimit()
+{
+    return RecordCapacity();
+}
+long CallsNotRecorded()
+{
+    return CallsPastCapacity();
+}
 
-void SnapshotAtRead(int n) { gSnapshotRead = n > 0 ? n : 0; }
-bool SnapshotTaken() { return !gSnapshot.empty(); }
+void SnapshotAtRead(int n)
+{
+    gSnapshotRead = n > 0 ? n : 0;
+}
+bool SnapshotTaken()
+{
+    return !gSnapshot.empty();
+}
 
-int SnapshotPixel(int x, int y) {
-    if (gSnapshot.empty() || x < 0 || y < 0 || x >= kW || y >= kH) return -1;
+int SnapshotPixel(int x, int y)
+{
+    if (gSnapshot.empty() || x < 0 || y < 0 || x >= kW || y >= kH)
+        return -1;
     return gSnapshot[static_cast<std::size_t>(y) * kW + x];
 }
 
-const std::uint8_t* SnapshotPixels() { return gSnapshot.empty() ? nullptr : gSnapshot.data(); }
+const std::uint8_t* SnapshotPixels()
+{
+    return gSnapshot.empty() ? nullptr : gSnapshot.data();
+}
 
-int Pixel(int x, int y) {
-    if (x < 0 || y < 0 || x >= kW || y >= kH) return -1;
+int Pixel(int x, int y)
+{
+    if (x < 0 || y < 0 || x >= kW || y >= kH)
+        return -1;
     std::lock_guard<std::mutex> lock(CanvasMutex());
     return CanvasRow(y)[x];
 }
 
-long CountPixels(int color) {
+long CountPixels(int color)
+{
     long n = 0;
     std::lock_guard<std::mutex> lock(CanvasMutex());
     for (int y = 0; y < kH; ++y) {
         const std::uint8_t* row = CanvasRow(y);
-        for (int x = 0; x < kW; ++x) n += row[x] == color;
+        for (int x = 0; x < kW; ++x)
+            n += row[x] == color;
     }
     return n;
 }
 
-int CurrentColor() { return State().color; }
-int CurrentX() { return State().x; }
-int CurrentY() { return State().y; }
-int CurrentThickness() { return State().thickness; }
-int CurrentFillColor() { return State().fillColor; }
-int CurrentFont() { return State().font; }
-int CurrentTextSize() { return State().charSize; }
+int CurrentColor()
+{
+    return State().color;
+}
+int CurrentX()
+{
+    return State().x;
+}
+int CurrentY()
+{
+    return State().y;
+}
+int CurrentThickness()
+{
+    return State().thickness;
+}
+int CurrentFillColor()
+{
+    return State().fillColor;
+}
+int CurrentFont()
+{
+    return State().font;
+}
+int CurrentTextSize()
+{
+    return State().charSize;
+}
 
-int TextHeight() { return CellHeight(); }
-int TextWidth(const char* text) { return TextPixelWidth(text); }
+int TextHeight()
+{
+    return CellHeight();
+}
+int TextWidth(const char* text)
+{
+    return TextPixelWidth(text);
+}
 
 }  // namespace kit

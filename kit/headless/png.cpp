@@ -18,21 +18,24 @@ const std::uint8_t* SnapshotPixels();
 namespace {
 
 constexpr int kRowBytes = 1 + (kW + 1) / 2;  // filter byte, then two pixels a byte
-constexpr std::size_t kChunkBytes = 65536;     // compressed data per IDAT chunk at most
+constexpr std::size_t kChunkBytes = 65536;   // compressed data per IDAT chunk at most
 
-void Put32(std::uint8_t* p, std::uint32_t v) {
+void Put32(std::uint8_t* p, std::uint32_t v)
+{
     p[0] = static_cast<std::uint8_t>(v >> 24);
     p[1] = static_cast<std::uint8_t>(v >> 16);
     p[2] = static_cast<std::uint8_t>(v >> 8);
     p[3] = static_cast<std::uint8_t>(v);
 }
 
-bool Chunk(FILE* f, const char* type, const std::uint8_t* data, std::size_t size) {
+bool Chunk(FILE* f, const char* type, const std::uint8_t* data, std::size_t size)
+{
     std::uint8_t head[8];
     Put32(head, static_cast<std::uint32_t>(size));
     std::memcpy(head + 4, type, 4);
     uLong crc = crc32(0L, head + 4, 4);
-    if (size) crc = crc32(crc, data, static_cast<uInt>(size));
+    if (size)
+        crc = crc32(crc, data, static_cast<uInt>(size));
     std::uint8_t tail[4];
     Put32(tail, static_cast<std::uint32_t>(crc));
     return std::fwrite(head, 1, 8, f) == 8 && (size == 0 || std::fwrite(data, 1, size, f) == size) &&
@@ -41,13 +44,16 @@ bool Chunk(FILE* f, const char* type, const std::uint8_t* data, std::size_t size
 
 // Row y of the picture: `rows` holds kH rows of kW palette indices, or is
 // null for the canvas itself (the caller holds the canvas mutex).
-const std::uint8_t* Row(const std::uint8_t* rows, int y) {
+const std::uint8_t* Row(const std::uint8_t* rows, int y)
+{
     return rows ? rows + static_cast<std::size_t>(y) * kW : CanvasRow(y);
 }
 
-bool Encode(FILE* f, const std::uint8_t* rows) {
+bool Encode(FILE* f, const std::uint8_t* rows)
+{
     static const std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (std::fwrite(kSignature, 1, 8, f) != 8) return false;
+    if (std::fwrite(kSignature, 1, 8, f) != 8)
+        return false;
 
     std::uint8_t ihdr[13];
     Put32(ihdr, kW);
@@ -57,14 +63,18 @@ bool Encode(FILE* f, const std::uint8_t* rows) {
     ihdr[10] = 0;  // deflate
     ihdr[11] = 0;  // adaptive filtering (every row uses filter 0, none)
     ihdr[12] = 0;  // not interlaced
-    if (!Chunk(f, "IHDR", ihdr, sizeof ihdr)) return false;
+    if (!Chunk(f, "IHDR", ihdr, sizeof ihdr))
+        return false;
 
     std::uint8_t plte[16 * 3];
-    for (int c = 0; c < 16; ++c) std::memcpy(plte + 3 * c, kPalette[c], 3);
-    if (!Chunk(f, "PLTE", plte, sizeof plte)) return false;
+    for (int c = 0; c < 16; ++c)
+        std::memcpy(plte + 3 * c, kPalette[c], 3);
+    if (!Chunk(f, "PLTE", plte, sizeof plte))
+        return false;
 
     z_stream z{};
-    if (deflateInit(&z, Z_BEST_SPEED) != Z_OK) return false;
+    if (deflateInit(&z, Z_BEST_SPEED) != Z_OK)
+        return false;
     static std::uint8_t out[kChunkBytes];
     std::uint8_t row[kRowBytes];
     bool ok = true;
@@ -91,17 +101,21 @@ bool Encode(FILE* f, const std::uint8_t* rows) {
                 z.next_out = out;
                 z.avail_out = sizeof out;
             }
-            if (!ok || (last ? r == Z_STREAM_END : z.avail_in == 0)) break;
+            if (!ok || (last ? r == Z_STREAM_END : z.avail_in == 0))
+                break;
         }
     }
     deflateEnd(&z);
     return ok && Chunk(f, "IEND", nullptr, 0);
 }
 
-bool WritePng(const char* path, const std::uint8_t* rows) {
-    if (!path) return false;
+bool WritePng(const char* path, const std::uint8_t* rows)
+{
+    if (!path)
+        return false;
     FILE* f = std::fopen(path, "wb");
-    if (!f) return false;
+    if (!f)
+        return false;
     bool ok;
     if (rows) {
         ok = Encode(f, rows);
@@ -114,9 +128,13 @@ bool WritePng(const char* path, const std::uint8_t* rows) {
 
 }  // namespace
 
-bool SavePng(const char* path) { return WritePng(path, nullptr); }
+bool SavePng(const char* path)
+{
+    return WritePng(path, nullptr);
+}
 
-bool SaveSnapshotPng(const char* path) {
+bool SaveSnapshotPng(const char* path)
+{
     const std::uint8_t* rows = SnapshotPixels();
     return rows && WritePng(path, rows);
 }

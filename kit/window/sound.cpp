@@ -35,7 +35,8 @@ constexpr Uint16 kBufferSamples = 4096;
 // only up to this size; a larger one gives one line and the default sound.
 constexpr long long kMaxDecodedFileBytes = 32LL * 1024 * 1024;
 
-std::mutex& SoundMutex() {
+std::mutex& SoundMutex()
+{
     static std::mutex* m = new std::mutex;  // outlives the statics: the close box may stop sound at exit
     return *m;
 }
@@ -49,12 +50,15 @@ std::mutex& SoundMutex() {
 // Without the library there is nothing to silence.
 extern "C" void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 
-void SilenceAlsaMessages() {
+void SilenceAlsaMessages()
+{
     using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
     using SetHandler = int (*)(Handler);
     void* lib = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
-    if (!lib) return;
-    if (auto set = reinterpret_cast<SetHandler>(dlsym(lib, "snd_lib_error_set_handler"))) set(IgnoreAlsaMessage);
+    if (!lib)
+        return;
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(lib, "snd_lib_error_set_handler")))
+        set(IgnoreAlsaMessage);
     // The handle stays open: the handler must outlive every use of the library.
 }
 
@@ -74,7 +78,8 @@ struct Source {
 // Never destroyed: SDL's audio thread may still read it while the process exits.
 Source& g_source = *new Source;
 
-void Fill(void* userdata, Uint8* out, int len) {
+void Fill(void* userdata, Uint8* out, int len)
+{
     Source& s = *static_cast<Source*>(userdata);
     std::size_t filled = 0;
     const std::size_t want = static_cast<std::size_t>(len);
@@ -89,13 +94,17 @@ void Fill(void* userdata, Uint8* out, int len) {
         }
         s.left = filled < n ? 0 : s.left - filled;  // a short read ends the sound
     }
-    if (s.left == 0) s.done = true;
-    if (filled < want) std::memset(out + filled, s.silence, want - filled);
+    if (s.left == 0)
+        s.done = true;
+    if (filled < want)
+        std::memset(out + filled, s.silence, want - filled);
 }
 
 // Under the device lock (or with no device).
-void ClearSource(Source& s) {
-    if (s.file) std::fclose(s.file);
+void ClearSource(Source& s)
+{
+    if (s.file)
+        std::fclose(s.file);
     s.file = nullptr;
     std::vector<Uint8>().swap(s.memory);
     s.memoryPos = 0;
@@ -113,39 +122,48 @@ bool g_audio_ok = false;
 bool g_no_device_told = false;
 unsigned g_generation = 0;  // counts sounds started and stops
 
-void TellNoDevice(const char* why) {
-    if (g_no_device_told) return;
+void TellNoDevice(const char* why)
+{
+    if (g_no_device_told)
+        return;
     g_no_device_told = true;
     std::fprintf(stderr, "no sound: no sound device could be opened (%s)\n", why);
 }
 
-bool EnsureAudio() {
+bool EnsureAudio()
+{
     if (!g_audio_init_tried) {
         g_audio_init_tried = true;
         SilenceAlsaMessages();
         g_audio_ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        if (!g_audio_ok) TellNoDevice(SDL_GetError());
+        if (!g_audio_ok)
+            TellNoDevice(SDL_GetError());
     }
     return g_audio_ok;
 }
 
 // Silence from now on: the device is paused and what it was playing dropped.
-void StopLocked() {
+void StopLocked()
+{
     ++g_generation;
-    if (!g_device) return;
+    if (!g_device)
+        return;
     SDL_PauseAudioDevice(g_device, 1);
     SDL_LockAudioDevice(g_device);
     ClearSource(g_source);
     SDL_UnlockAudioDevice(g_device);
 }
 
-bool SameFormat(const SDL_AudioSpec& a, const SDL_AudioSpec& b) {
+bool SameFormat(const SDL_AudioSpec& a, const SDL_AudioSpec& b)
+{
     return a.freq == b.freq && a.format == b.format && a.channels == b.channels && a.samples == b.samples;
 }
 
 // A device playing `spec`: the open one when its format fits, else a new one.
-bool DeviceFor(const SDL_AudioSpec& spec) {
-    if (g_device && SameFormat(g_deviceSpec, spec)) return true;
+bool DeviceFor(const SDL_AudioSpec& spec)
+{
+    if (g_device && SameFormat(g_deviceSpec, spec))
+        return true;
     if (g_device) {
         // Another format: only here does a close wait for SDL's audio thread.
         SDL_CloseAudioDevice(g_device);
@@ -165,7 +183,8 @@ bool DeviceFor(const SDL_AudioSpec& spec) {
 }
 
 // Starts `src` (moved in) on a device of format `spec`.
-bool Start(const SDL_AudioSpec& spec, Source&& src) {
+bool Start(const SDL_AudioSpec& spec, Source&& src)
+{
     if (!DeviceFor(spec)) {
         ClearSource(src);
         return false;
@@ -187,23 +206,34 @@ bool Start(const SDL_AudioSpec& spec, Source&& src) {
 // ---- Files ----------------------------------------------------------------------
 
 // A Windows-style name (".\name", "dir\name") as a path here.
-std::string LocalPath(const char* name) {
+std::string LocalPath(const char* name)
+{
     std::string path(name);
-    if (path.size() >= 2 && path[0] == '.' && (path[1] == '\\' || path[1] == '/')) path.erase(0, 2);
+    if (path.size() >= 2 && path[0] == '.' && (path[1] == '\\' || path[1] == '/'))
+        path.erase(0, 2);
     for (char& c : path)
-        if (c == '\\') c = '/';
+        if (c == '\\')
+            c = '/';
     return path;
 }
 
-bool IsRegularFile(const std::string& path, long long& size) {
+bool IsRegularFile(const std::string& path, long long& size)
+{
     struct stat st;
-    if (path.empty() || stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (path.empty() || stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
     size = st.st_size;
     return true;
 }
 
-Uint32 Le32(const Uint8* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<Uint32>(p[3]) << 24); }
-Uint16 Le16(const Uint8* p) { return static_cast<Uint16>(p[0] | (p[1] << 8)); }
+Uint32 Le32(const Uint8* p)
+{
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<Uint32>(p[3]) << 24);
+}
+Uint16 Le16(const Uint8* p)
+{
+    return static_cast<Uint16>(p[0] | (p[1] << 8));
+}
 
 // What the header of a WAV file says about its sample data.
 struct WavLayout {
@@ -211,7 +241,7 @@ struct WavLayout {
     bool streamable = false;  // samples the device takes as they are
     SDL_AudioSpec spec{};
     long long dataOffset = 0;
-    Uint64 dataBytes = 0;     // whole sample frames within the file
+    Uint64 dataBytes = 0;  // whole sample frames within the file
 };
 
 constexpr Uint16 kWavePcm = 1;
@@ -221,7 +251,8 @@ constexpr Uint16 kWaveExtensible = 0xFFFE;
 // Reads the chunk headers up to the data chunk; plain PCM of 8, 16 or 32
 // bits and 32-bit float are streamable, every other encoding is left to
 // SDL's decoder.
-WavLayout ReadLayout(std::FILE* f, long long fileSize) {
+WavLayout ReadLayout(std::FILE* f, long long fileSize)
+{
     WavLayout w;
     Uint8 head[12];
     if (std::fread(head, 1, 12, f) != 12 || std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "WAVE", 4) != 0)
@@ -232,36 +263,45 @@ WavLayout ReadLayout(std::FILE* f, long long fileSize) {
     long long pos = 12;
     for (int chunks = 0; chunks < 1000; ++chunks) {
         Uint8 ch[8];
-        if (std::fread(ch, 1, 8, f) != 8) return w;
+        if (std::fread(ch, 1, 8, f) != 8)
+            return w;
         const Uint32 size = Le32(ch + 4);
         pos += 8;
         long long skip = static_cast<long long>(size) + (size & 1);  // chunks are word-aligned
         if (std::memcmp(ch, "fmt ", 4) == 0) {
             Uint8 fmt[40] = {};
             const std::size_t n = size < sizeof fmt ? size : sizeof fmt;
-            if (n < 16 || std::fread(fmt, 1, n, f) != n) return w;
+            if (n < 16 || std::fread(fmt, 1, n, f) != n)
+                return w;
             tag = Le16(fmt);
             channels = Le16(fmt + 2);
             rate = Le32(fmt + 4);
             blockAlign = Le16(fmt + 12);
             bits = Le16(fmt + 14);
-            if (tag == kWaveExtensible && n >= 26) tag = Le16(fmt + 24);  // the sub-format's first two bytes
+            if (tag == kWaveExtensible && n >= 26)
+                tag = Le16(fmt + 24);  // the sub-format's first two bytes
             haveFormat = true;
             skip -= static_cast<long long>(n);
             pos += static_cast<long long>(n);
         } else if (std::memcmp(ch, "data", 4) == 0) {
-            if (!haveFormat) return w;
+            if (!haveFormat)
+                return w;
             w.riff = true;
             w.dataOffset = pos;
             Uint64 bytes = size;
-            if (pos + static_cast<long long>(bytes) > fileSize) bytes = static_cast<Uint64>(fileSize - pos);
+            if (pos + static_cast<long long>(bytes) > fileSize)
+                bytes = static_cast<Uint64>(fileSize - pos);
             SDL_AudioFormat format = 0;
-            if (tag == kWavePcm && bits == 8) format = AUDIO_U8;
-            if (tag == kWavePcm && bits == 16) format = AUDIO_S16LSB;
-            if (tag == kWavePcm && bits == 32) format = AUDIO_S32LSB;
-            if (tag == kWaveFloat && bits == 32) format = AUDIO_F32LSB;
-            const bool layoutOk = channels >= 1 && channels <= 8 && rate >= 1 && rate <= 384000 &&
-                                  blockAlign == channels * (bits / 8);
+            if (tag == kWavePcm && bits == 8)
+                format = AUDIO_U8;
+            if (tag == kWavePcm && bits == 16)
+                format = AUDIO_S16LSB;
+            if (tag == kWavePcm && bits == 32)
+                format = AUDIO_S32LSB;
+            if (tag == kWaveFloat && bits == 32)
+                format = AUDIO_F32LSB;
+            const bool layoutOk =
+                channels >= 1 && channels <= 8 && rate >= 1 && rate <= 384000 && blockAlign == channels * (bits / 8);
             if (format && layoutOk) {
                 w.streamable = true;
                 w.spec.freq = static_cast<int>(rate);
@@ -272,14 +312,16 @@ WavLayout ReadLayout(std::FILE* f, long long fileSize) {
             }
             return w;
         }
-        if (pos + skip > fileSize || std::fseek(f, static_cast<long>(skip), SEEK_CUR) != 0) return w;
+        if (pos + skip > fileSize || std::fseek(f, static_cast<long>(skip), SEEK_CUR) != 0)
+            return w;
         pos += skip;
     }
     return w;
 }
 
 // The default sound for a missing file: a short bell-like tone.
-Source DefaultSound(SDL_AudioSpec& spec) {
+Source DefaultSound(SDL_AudioSpec& spec)
+{
     SDL_zero(spec);
     spec.freq = 22050;
     spec.format = AUDIO_S16SYS;
@@ -301,7 +343,8 @@ Source DefaultSound(SDL_AudioSpec& spec) {
 // The sound of a WAV file; false (after one line on stderr) when it gives none.
 // `tooLarge` is set when the file needs decoding and is above the size limit.
 bool FileSound(const std::string& path, long long fileSize, bool defaultAllowed, SDL_AudioSpec& spec, Source& src,
-               bool& tooLarge) {
+               bool& tooLarge)
+{
     tooLarge = false;
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) {
@@ -342,23 +385,29 @@ bool FileSound(const std::string& path, long long fileSize, bool defaultAllowed,
 
 }  // namespace
 
-void StopSound() {
+void StopSound()
+{
     std::lock_guard<std::mutex> lock(SoundMutex());
     StopLocked();
 }
 
-bool StopSoundForExit() {
+bool StopSoundForExit()
+{
     std::unique_lock<std::mutex> lock(SoundMutex(), std::try_to_lock);
-    if (!lock.owns_lock()) return false;
+    if (!lock.owns_lock())
+        return false;
     StopLocked();
     return true;
 }
 
-void PlaySoundFile(const char* name, unsigned long flags) {
+void PlaySoundFile(const char* name, unsigned long flags)
+{
     std::unique_lock<std::mutex> lock(SoundMutex());
     StopLocked();
-    if (!name) return;
-    if (!EnsureAudio()) return;
+    if (!name)
+        return;
+    if (!EnsureAudio())
+        return;
 
     const std::string path = LocalPath(name);
     SDL_AudioSpec spec{};
@@ -376,7 +425,8 @@ void PlaySoundFile(const char* name, unsigned long flags) {
         src = DefaultSound(spec);
         haveSound = true;
     }
-    if (!haveSound || !Start(spec, std::move(src)) || (flags & kSndAsync)) return;
+    if (!haveSound || !Start(spec, std::move(src)) || (flags & kSndAsync))
+        return;
 
     // Synchronous: wait until everything was handed to the device (or a stop
     // came), then for the device's last buffer to go out.
@@ -387,11 +437,13 @@ void PlaySoundFile(const char* name, unsigned long flags) {
     for (;;) {
         {
             std::lock_guard<std::mutex> relock(SoundMutex());
-            if (g_generation != generation) return;
+            if (g_generation != generation)
+                return;
             SDL_LockAudioDevice(dev);
             const bool done = g_source.done;
             SDL_UnlockAudioDevice(dev);
-            if (done) break;
+            if (done)
+                break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }

@@ -20,8 +20,8 @@ struct Stroke {
 
 // Replays the state changes of calls[from .. to) (colour starts WHITE, pen 1,
 // position (0, 0), unless the caller gives them).
-inline std::vector<Stroke> Strokes(std::size_t from = 0, std::size_t to = static_cast<std::size_t>(-1),
-                                   int color = 15, int thickness = 1)
+inline std::vector<Stroke> Strokes(std::size_t from = 0, std::size_t to = static_cast<std::size_t>(-1), int color = 15,
+                                   int thickness = 1)
 {
     const std::vector<kit::Call>& calls = kit::Calls();
     if (to > calls.size())

@@ -46,7 +46,10 @@ inline void FreshWindow()
     kit::ClearCalls();
 }
 
-inline std::string Xy(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }
+inline std::string Xy(int x, int y)
+{
+    return std::to_string(x) + "," + std::to_string(y);
+}
 
 // The call record as lines "op(args)"; outtextxy also names the colour it
 // was drawn in: "outtextxy(62,12,c12,<text>)". With `ops` given, only those.

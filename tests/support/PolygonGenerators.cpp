@@ -1,4 +1,4 @@
-#include "PolygonGenerators.h"
+#include "tests/support/PolygonGenerators.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,7 +14,7 @@ std::vector<Pt> CellBoundary(const std::set<Pt>& cells, int ox, int oy, bool kee
     size_t edges = 0;
     auto add = [&](Pt a, Pt b) -> bool {
         if (next.count(a))
-            return false; // two ways out of one corner: a pinch
+            return false;  // two ways out of one corner: a pinch
         next[a] = b;
         ++edges;
         return true;
@@ -40,14 +40,15 @@ std::vector<Pt> CellBoundary(const std::set<Pt>& cells, int ox, int oy, bool kee
             return {};
     } while (at != start);
     if (loop.size() != edges)
-        return {}; // a hole
+        return {};  // a hole
     std::vector<Pt> out;
     const size_t n = loop.size();
     for (size_t k = 0; k < n; ++k) {
         const Pt& p = loop[(k + n - 1) % n];
         const Pt& q = loop[k];
         const Pt& r = loop[(k + 1) % n];
-        const bool straight = (p.first == q.first && q.first == r.first) || (p.second == q.second && q.second == r.second);
+        const bool straight =
+            (p.first == q.first && q.first == r.first) || (p.second == q.second && q.second == r.second);
         if (!straight || keepStraight)
             out.push_back({ox + 12 * q.first, oy + 12 * q.second});
     }

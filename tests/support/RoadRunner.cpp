@@ -1,5 +1,5 @@
-#include "RoadRunner.h"
-#include "OutputCapture.h"
+#include "tests/support/RoadRunner.h"
+#include "tests/support/OutputCapture.h"
 
 #include "anticlockwise/RoadAR.h"
 #include "anticlockwise/SettingsAR.h"
@@ -55,8 +55,8 @@ std::string MakeTempDir()
     return std::string(buf.data());
 }
 
-RoadResult RunRoad(const Program& program, const std::optional<std::string>& polygonText,
-                   const std::vector<int>& keys, const std::string& workDir)
+RoadResult RunRoad(const Program& program, const std::optional<std::string>& polygonText, const std::vector<int>& keys,
+                   const std::string& workDir)
 {
     const std::string file = workDir + "/" + program.polygonFile;
     std::remove(file.c_str());
@@ -132,8 +132,7 @@ RoadResult RunRoad(const std::optional<std::string>& polygonText, const std::vec
     return RunRoad(kAR, polygonText, keys, workDir);
 }
 
-RoadResult RunRoad(const std::optional<std::string>& polygonText, const std::string& keys,
-                   const std::string& workDir)
+RoadResult RunRoad(const std::optional<std::string>& polygonText, const std::string& keys, const std::string& workDir)
 {
     return RunRoad(kAR, polygonText, keys, workDir);
 }

@@ -53,8 +53,8 @@ std::string MakeTempDir();
 // program's polygon file into `workDir` (no file when it is empty), runs the
 // program's road there over fresh zeroed tables and restores the working
 // directory.
-RoadResult RunRoad(const Program& program, const std::optional<std::string>& polygonText,
-                   const std::vector<int>& keys, const std::string& workDir);
+RoadResult RunRoad(const Program& program, const std::optional<std::string>& polygonText, const std::vector<int>& keys,
+                   const std::string& workDir);
 RoadResult RunRoad(const Program& program, const std::optional<std::string>& polygonText, const std::string& keys,
                    const std::string& workDir);
 // The same in `workDir` as it stands (whatever polygon file is there).
@@ -63,8 +63,7 @@ RoadResult RunRoadAsIs(const Program& program, const std::vector<int>& keys, con
 // The anticlockwise program (kAR) in each of the three.
 RoadResult RunRoad(const std::optional<std::string>& polygonText, const std::vector<int>& keys,
                    const std::string& workDir);
-RoadResult RunRoad(const std::optional<std::string>& polygonText, const std::string& keys,
-                   const std::string& workDir);
+RoadResult RunRoad(const std::optional<std::string>& polygonText, const std::string& keys, const std::string& workDir);
 RoadResult RunRoadAsIs(const std::vector<int>& keys, const std::string& workDir);
 
 // The polygon file's text for these points: the last index, then

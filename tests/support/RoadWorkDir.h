@@ -1,7 +1,7 @@
 // A fresh temporary working directory for each road test, removed afterwards.
 #pragma once
 
-#include "RoadRunner.h"
+#include "tests/support/RoadRunner.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -16,7 +16,8 @@ protected:
     void SetUp() override { dir_ = MakeTempDir(); }
     void TearDown() override
     {
-        for (const char* file : {"DataPellorin-AR.txt", "DataPellorin-CR.txt", "DataPellorin.txt", "DataPellorin_AR.txt"})
+        for (const char* file :
+             {"DataPellorin-AR.txt", "DataPellorin-CR.txt", "DataPellorin.txt", "DataPellorin_AR.txt"})
             std::remove((dir_ + "/" + file).c_str());
         rmdir(dir_.c_str());
     }

@@ -22,7 +22,8 @@ struct Box {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc < 4) {
         std::fprintf(stderr, "usage: x11_count_boxes FILE.rgb WIDTH \"NAME X Y W H [RRGGBB...]\" ...\n");
         return 2;
@@ -51,18 +52,23 @@ int main(int argc, char** argv) {
     std::vector<unsigned char> row(static_cast<size_t>(width) * 3);
     for (long y = 0; std::fread(row.data(), 1, row.size(), f) == row.size(); ++y) {
         for (Box& b : boxes) {
-            if (y < b.y || y >= b.y + b.h) continue;
+            if (y < b.y || y >= b.y + b.h)
+                continue;
             for (long x = b.x < 0 ? 0 : b.x; x < b.x + b.w && x < width; ++x) {
-                const unsigned long p = (static_cast<unsigned long>(row[3 * x]) << 16) | (row[3 * x + 1] << 8) | row[3 * x + 2];
-                if (p != 0) ++b.nonblack;
-                for (size_t k = 0; k < b.rgb.size(); ++k) b.hits[k] += p == b.rgb[k];
+                const unsigned long p =
+                    (static_cast<unsigned long>(row[3 * x]) << 16) | (row[3 * x + 1] << 8) | row[3 * x + 2];
+                if (p != 0)
+                    ++b.nonblack;
+                for (size_t k = 0; k < b.rgb.size(); ++k)
+                    b.hits[k] += p == b.rgb[k];
             }
         }
     }
     std::fclose(f);
     for (const Box& b : boxes) {
         std::printf("%s nonblack %ld\n", b.name.c_str(), b.nonblack);
-        for (size_t k = 0; k < b.rgb.size(); ++k) std::printf("%s %s %ld\n", b.name.c_str(), b.colours[k].c_str(), b.hits[k]);
+        for (size_t k = 0; k < b.rgb.size(); ++k)
+            std::printf("%s %s %ld\n", b.name.c_str(), b.colours[k].c_str(), b.hits[k]);
     }
     return 0;
 }

@@ -31,7 +31,8 @@
 
 namespace {
 
-void Picture() {
+void Picture()
+{
     initwindow(1900, 1000, "Windows BGI", 0, 0, false, true);
     setcolor(LIGHTMAGENTA);
     rectangle(100, 100, 400, 300);
@@ -57,7 +58,8 @@ void Picture() {
 
 // A filled LIGHTCYAN square for the n-th key, so a screenshot shows that the
 // window repaints while the program waits in getch.
-void KeyMark(int n) {
+void KeyMark(int n)
+{
     const int x = 100 + 40 * (n % 40), y = 900;
     setcolor(LIGHTCYAN);
     rectangle(x, y, x + 29, y + 29);
@@ -72,7 +74,8 @@ void KeyMark(int n) {
 // from x 100 to 500; and a staircase path of 24 segments of 24 pixels in
 // alternate LIGHTBLUE and LIGHTRED from (1000, 300) to (1288, 588), 1 pixel
 // wide, and the same 2 pixels wide from (1400, 300) to (1688, 588).
-void LineArt() {
+void LineArt()
+{
     initwindow(1900, 1000, "Windows BGI", 0, 0, false, true);
     setcolor(WHITE);
     for (int k = 0; k < 30; ++k) {
@@ -100,7 +103,8 @@ void LineArt() {
     outtextxy(212, 912, " Lines and letters keep their colours when the window is scaled down: B/b P/p M/m C/c \n");
 }
 
-long PeakKb() {
+long PeakKb()
+{
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return u.ru_maxrss;
@@ -108,7 +112,8 @@ long PeakKb() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     const char* mode = argc > 1 ? argv[1] : "keys";
     const bool peak = std::strcmp(mode, "soundpeak") == 0;
     if (std::strcmp(mode, "sound") == 0 || peak) {
@@ -123,7 +128,8 @@ int main(int argc, char** argv) {
         delay(std::atoi(argv[3]));
         PlaySoundA(nullptr, nullptr, 0);
         std::printf("stopped\n");
-        if (peak) std::printf("peak %ld\n", PeakKb());
+        if (peak)
+            std::printf("peak %ld\n", PeakKb());
         return 0;
     }
     if (std::strcmp(mode, "playkey") == 0 || std::strcmp(mode, "playdelay") == 0) {
@@ -150,10 +156,12 @@ int main(int argc, char** argv) {
         LineArt();
         std::printf("drawn\n");
         std::fflush(stdout);
-        for (;;) getch();
+        for (;;)
+            getch();
     }
     if (std::strcmp(mode, "ticks") == 0) {
-        for (;;) delay(17);
+        for (;;)
+            delay(17);
     }
     if (std::strcmp(mode, "animate") == 0) {
         initwindow(1900, 1000, "Windows BGI", 0, 0, false, true);
@@ -183,11 +191,13 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         delay(argc > 2 ? std::atoi(argv[2]) : 1000);
         const int n = argc > 3 ? std::atoi(argv[3]) : 1;
-        for (int i = 0; i < n; ++i) std::printf("%d\n", getch());
+        for (int i = 0; i < n; ++i)
+            std::printf("%d\n", getch());
         return 0;
     }
     if (std::strcmp(mode, "idle") == 0) {
-        for (;;) getch();
+        for (;;)
+            getch();
     }
     for (int n = 0;; ++n) {
         const int k = getch();
