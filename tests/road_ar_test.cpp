@@ -455,9 +455,10 @@ TEST_F(RoadTest, ToothMessageTakesOneKeyAndTheRunGoesOn)
 }
 
 // A sawtooth of some twenty teeth, ten times over (680 points, 4800 pixels
-// wide): vertical edges up, oblique ones down, so that the circuit takes the
-// offset vertices on both sides of nearly every tooth and needs more entries
-// than the polygon has points. It is cut at the last entry, the run goes on
+// wide, most of it right of the window): vertical edges up, oblique ones
+// down (left out by the checks, so that the polygon keeps oblique edges), so
+// that the circuit takes the offset vertices on both sides of nearly every
+// tooth and needs more entries than the polygon has points. It is cut at the last entry, the run goes on
 // to the result and the key loop, and every table index stays inside.
 TEST_F(RoadTest, CircuitCutAtTheLastEntryAndTheRunGoesOn)
 {

@@ -21,9 +21,11 @@ W=$(x11_find_window 10 $P) || x11_fail "no window appeared; stderr: $(cat err.tx
 
 alive() { kill -0 $P 2>/dev/null || x11_fail "the program ended early; stderr: $(cat err.txt)"; }
 
-# help_pixels FILE: pixels of the help line's row in its two possible colours.
+# help_pixels FILE: pixels of the help line's row in the colours the circuit
+# can leave current (LIGHTBLUE, LIGHTRED, YELLOW).
 help_pixels() {
-    echo $(($(x11_count_color "$1" 212 912 1600 24 8080FF) + $(x11_count_color "$1" 212 912 1600 24 FF8080)))
+    echo $(($(x11_count_color "$1" 212 912 1600 24 8080FF) + $(x11_count_color "$1" 212 912 1600 24 FF8080) +
+        $(x11_count_color "$1" 212 912 1600 24 FFFF00)))
 }
 
 # The message, LIGHTCYAN at (62, 12), after the 9 s banner and the drawing.

@@ -1,0 +1,51 @@
+#!/bin/bash
+# DemoTavrin-AR in a real window on a polygon whose circuit needs more than
+# the tables' 700 entries: the circuit is cut at the last entry with one line
+# on stderr, and the run goes on to the result, the help line and the key
+# loop, which waits for a key; a key outside the mode letters ends it with
+# exit code 0. Most of the polygon lies right of the window. The sound file
+# is absent.
+#   ar_circuit_cut_test.sh DEMOTAVRIN_AR
+set -u
+. "$(dirname "$0")/lib.sh"
+PROG=$(realpath "$1")
+FIXTURE=$(realpath "$(dirname "$0")/../fixtures/circuit-cut.txt")
+
+x11_session 1920x1080
+cp "$FIXTURE" DataPellorin-AR.txt || x11_fail "no fixture polygon"
+
+SDL_AUDIODRIVER=dummy "$PROG" >out.txt 2>err.txt &
+P=$!
+x11_track $P
+W=$(x11_find_window 10 $P) || x11_fail "no window appeared; stderr: $(cat err.txt)"
+
+alive() { kill -0 $P 2>/dev/null || x11_fail "the program ended early; stderr: $(cat err.txt)"; }
+# help_pixels FILE: pixels of the help line's row in the colours the circuit
+# can leave current (LIGHTBLUE, LIGHTRED, YELLOW).
+help_pixels() {
+    echo $(($(x11_count_color "$1" 212 912 1600 24 8080FF) + $(x11_count_color "$1" 212 912 1600 24 FF8080) +
+        $(x11_count_color "$1" 212 912 1600 24 FFFF00)))
+}
+
+# The help line comes after the banner, the drawing of the visible part and the blink.
+ready=0
+start=$SECONDS
+while [ $((SECONDS - start)) -lt 240 ]; do
+    alive
+    x11_screenshot "$W" shot.png || x11_fail "no screenshot"
+    if [ "$(help_pixels shot.png)" -gt 50 ]; then ready=1; break; fi
+    sleep 0.25
+done
+[ $ready = 1 ] || x11_fail "no help line after 240 s; stderr: $(cat err.txt)"
+grep -qx "circuit needs more than 700 points: cut at entry 699" err.txt ||
+    x11_fail "no line on the cut circuit; stderr: $(cat err.txt)"
+[ "$(x11_count_color shot.png 1660 0 240 1000 FFFFFF)" -gt 100 ] || x11_fail "the polygon's left end is not shown"
+
+# The key loop waits; a key outside the mode letters ends it.
+sleep 1
+alive
+x11_keys "$W" x || x11_fail "xdotool could not type"
+x11_wait_exit $P 5
+rc=$?
+[ $rc -eq 0 ] || x11_fail "a non-mode key: exit code $rc, expected 0; stderr: $(cat err.txt)"
+echo "DemoTavrin-AR circuit cut window test passed"
