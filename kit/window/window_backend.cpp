@@ -514,10 +514,13 @@ void WindowThread()
 
     // The X connection's socket, to sleep on it together with the wake fd.
     int xfd = -1;
+    Display* display = nullptr;
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
-        xfd = ConnectionNumber(info.info.x11.display);
+    if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
+        display = info.info.x11.display;
+        xfd = ConnectionNumber(display);
+    }
     if (xfd >= 0)
         g_wake_fd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     g_window_open = true;
@@ -576,7 +579,8 @@ void WindowThread()
                 if (g_canvas_dirty.exchange(false))
                     presenter.PresentDirty();
                 last_present = SDL_GetTicks();
-                pump = true;
+                // The present's reply may have brought events into Xlib's queue.
+                pump = !display || XEventsQueued(display, QueuedAlready) > 0;
                 continue;
             }
             timeout = static_cast<int>(kMinPresentIntervalMs - since);
