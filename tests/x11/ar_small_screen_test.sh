@@ -1,0 +1,109 @@
+#!/bin/bash
+# DemoTavrin-AR on a screen smaller than its window (1280 x 800): the
+# picture of the bundled comb is scaled down to 1280 x 673 and its lines
+# keep their colours. Once the help line is up, at least 90 % of its drawn
+# pixels have one exact colour; in Border mode no edge of the polygon
+# vanishes (drawn along at least 90 % of its scaled length); in Circuit mode
+# at least 90 % of the circuit's pixels are exactly LIGHTBLUE, LIGHTRED or
+# YELLOW. The sound file is absent.
+#   ar_small_screen_test.sh DEMOTAVRIN_AR COUNT_BOXES
+set -u
+. "$(dirname "$0")/lib.sh"
+PROG=$(realpath "$1")
+COUNT_BOXES=$(realpath "$2")
+EXAMPLE=$(realpath "$(dirname "$0")/../../examples/DataPellorin-AR.txt")
+
+x11_session 1280x800
+cp "$EXAMPLE" DataPellorin-AR.txt || x11_fail "no example polygon"
+
+SDL_AUDIODRIVER=dummy "$PROG" >out.txt 2>err.txt &
+P=$!
+x11_track $P
+W=$(x11_find_window 10 $P) || x11_fail "no window appeared; stderr: $(cat err.txt)"
+read -r gw gh <<<"$(x11_geometry "$W")"
+[ "$gw $gh" = "1280 673" ] || x11_fail "window is $gw x $gh, expected 1280 x 673"
+
+# Window coordinates of canvas coordinates (the window is 1280/1900 and 673/1000 of the canvas).
+wx() { echo $(($1 * 1280 / 1900)); }
+wy() { echo $(($1 * 673 / 1000)); }
+
+# count NAME WHAT: a figure of counts.txt.
+count() { awk -v n="$1" -v w="$2" '$1 == n && $2 == w { print $3 }' counts.txt; }
+# share_at_least PART WHOLE PERCENT WHAT
+share_at_least() {
+    [ "$2" -gt 0 ] && [ $(($1 * 100)) -ge $(($2 * $3)) ] || x11_fail "$4: $1 of $2 pixels, expected at least $3 %"
+    echo "$4: $1 of $2 pixels ($(($1 * 100 / $2)) %)"
+}
+shoot() {
+    x11_screenshot "$W" shot.png || x11_fail "no screenshot"
+    read -r sw sh <shot.png.size
+}
+
+# The help line: canvas (212, 912), one cell of 24 rows; its part left of
+# canvas x 1200, where the banner's dateline (from x 1262) never was.
+help_box="help $(wx 200) $(wy 905) $(($(wx 1200) - $(wx 200))) $(($(wy 940) - $(wy 905))) 8080FF FF8080 FFFF00 FFFFFF"
+ready=0
+for i in $(seq 400); do
+    kill -0 $P 2>/dev/null || x11_fail "the program ended before the key loop; stderr: $(cat err.txt)"
+    shoot
+    "$COUNT_BOXES" shot.png.rgb "$sw" "$help_box" >counts.txt || x11_fail "cannot count pixels"
+    if [ "$(count help nonblack)" -gt 1000 ]; then ready=1; break; fi
+    sleep 0.25
+done
+[ $ready = 1 ] || x11_fail "no help line after 100 s"
+sleep 0.5  # the whole line, drawn and presented
+shoot
+"$COUNT_BOXES" shot.png.rgb "$sw" "$help_box" >counts.txt || x11_fail "cannot count pixels"
+best=0
+for c in 8080FF FF8080 FFFF00 FFFFFF; do
+    n=$(count help $c)
+    [ "$n" -gt "$best" ] && best=$n
+done
+share_at_least "$best" "$(count help nonblack)" 90 "help line in one exact colour"
+
+# Border mode: every edge of the polygon file is drawn (by the polygon or by
+# the circuit over it) along at least 90 % of its scaled length, in a strip
+# of three window pixels.
+x11_keys "$W" b || x11_fail "xdotool could not type"
+sleep 1.5
+shoot
+tr -s ' ,\r\n\t' '\n' <DataPellorin-AR.txt | awk 'NF' | awk '
+    NR == 1 { next }
+    { v[n++] = $1 }
+    END {
+        for (i = 0; i + 3 < n; i += 2) {
+            x0 = v[i]; y0 = v[i + 1]; x1 = v[i + 2]; y1 = v[i + 3]
+            if (x0 > x1) { t = x0; x0 = x1; x1 = t }
+            if (y0 > y1) { t = y0; y0 = y1; y1 = t }
+            X0 = int(x0 * 1280 / 1900); X1 = int(x1 * 1280 / 1900)
+            Y0 = int(y0 * 673 / 1000); Y1 = int(y1 * 673 / 1000)
+            if (X0 == X1) printf "edge%d %d %d 3 %d\n", i / 2, X0 - 1, Y0, Y1 - Y0 + 1
+            else printf "edge%d %d %d %d 3\n", i / 2, X0, Y0 - 1, X1 - X0 + 1
+        }
+    }' >edges.txt
+[ "$(wc -l <edges.txt)" -gt 50 ] || x11_fail "could not read the polygon's edges"
+mapfile -t edges <edges.txt
+"$COUNT_BOXES" shot.png.rgb "$sw" "${edges[@]}" >counts.txt || x11_fail "cannot count pixels"
+while read -r name x y w h; do
+    length=$((w > h ? w : h))
+    drawn=$(count "$name" nonblack)
+    [ $((drawn * 10)) -ge $((length * 9)) ] || x11_fail "$name at window ($x, $y): drawn along $drawn of $length pixels"
+done <edges.txt
+echo "polygon: all $(wc -l <edges.txt) edges drawn"
+
+# Circuit mode: the circuit alone; its pixels keep their exact colours.
+x11_keys "$W" c || x11_fail "xdotool could not type"
+sleep 1.5
+shoot
+"$COUNT_BOXES" shot.png.rgb "$sw" "circuit 0 0 1280 $(wy 890) 8080FF FF8080 FFFF00" >counts.txt ||
+    x11_fail "cannot count pixels"
+exact=$(($(count circuit 8080FF) + $(count circuit FF8080) + $(count circuit FFFF00)))
+[ "$(count circuit 8080FF)" -gt 200 ] && [ "$(count circuit FF8080)" -gt 200 ] ||
+    x11_fail "circuit: $(count circuit 8080FF) LIGHTBLUE and $(count circuit FF8080) LIGHTRED pixels"
+share_at_least "$exact" "$(count circuit nonblack)" 90 "circuit in LIGHTBLUE, LIGHTRED and YELLOW"
+
+x11_keys "$W" x || x11_fail "xdotool could not type"
+x11_wait_exit $P 5
+rc=$?
+[ $rc -eq 0 ] || x11_fail "exit code $rc, expected 0"
+echo "DemoTavrin-AR small screen test passed"
