@@ -1,15 +1,14 @@
 // The road of one clockwise run: window, banner, sound, reading, the
 // empty-input road, the final tables of worked polygons, the display
 // settings of this program, and the bundled example through every mode.
+#include "tests/support/ConsoleLineStop.h"
 #include "tests/support/DrawRecord.h"
-#include "tests/support/OutputCapture.h"
 #include "tests/support/RoadRunner.h"
 #include "tests/support/RoadWorkDir.h"
 
 #include "anticlockwise/CircuitCompletion.h"
 #include "clockwise/CircuitCompletionCR.h"
 #include "clockwise/InitScreen.h"
-#include "clockwise/RoadCR.h"
 #include "clockwise/SettingsCR.h"
 #include "common/CircuitBuild.h"
 #include "common/Normalisation.h"
@@ -23,11 +22,9 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -341,95 +338,56 @@ TEST_F(RoadCR, EmptyInputEndsWithoutReadingAKeyAndNamesTheFile)
 }
 
 // The road's stdout is a full pipe here, so that the road stops in the write
-// of the console line; another thread then looks at the call record and at
-// the open polygon file in that moment. The file holds the count, 20,000
-// blanks and the square, so that its points lie beyond the reader's first
-// buffer.
+// of the console line and another thread sees what it has done by then; the
+// points of the file lie beyond the reader's first buffer.
 TEST_F(RoadCR, ConsoleLineComesAfterTheSoundAndTheCountAndBeforeThePoints)
 {
     banner_ = OwnBannerCalls();
-    const std::string file = dir_ + "/DataPellorin-CR.txt";
     const std::string text = "4\n" + std::string(20000, ' ') + road::PolygonFileText(kSquare).substr(2);
-    std::ofstream(file, std::ios::binary) << text;
-
-    int pipeFds[2];
-    ASSERT_EQ(pipe(pipeFds), 0);
-    fcntl(pipeFds[1], F_SETFL, O_NONBLOCK);
-    long filler = 0;
-    const std::string block(4096, '#');
-    for (ssize_t n; (n = write(pipeFds[1], block.data(), block.size())) > 0 || (n < 0 && errno == EINTR);)
-        filler += n > 0 ? n : 0;
-    for (ssize_t n; (n = write(pipeFds[1], block.data(), 1)) > 0;)
-        filler += n;
-    fcntl(pipeFds[1], F_SETFL, 0);
-
-    const long roadThread = syscall(SYS_gettid);
-    std::atomic<long> callsAtLine{-1}, soundLast{-1}, filePos{-1};
-    std::string afterFiller;
-    std::thread watcher([&] {
-        // Wait, at most 10 s, for the road's thread to block in write(1, ...).
-        const std::string blocked = std::to_string(SYS_write) + " 0x1 ";
-        bool inWrite = false;
-        for (int n = 0; n < 1000 && !inWrite; ++n) {
-            std::ifstream in("/proc/self/task/" + std::to_string(roadThread) + "/syscall");
-            std::string line;
-            std::getline(in, line);
-            inWrite = line.rfind(blocked, 0) == 0;
-            if (!inWrite)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        if (inWrite) {
-            const std::vector<kit::Call>& calls = kit::Calls();  // the road is blocked: nothing changes it
-            callsAtLine = static_cast<long>(calls.size());
-            soundLast = !calls.empty() && calls.back().op == "PlaySoundA" && !calls.back().text.empty();
-            for (int fd = 3; fd < 1024; ++fd) {
-                char target[4096];
-                const ssize_t len = readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), target, sizeof target);
-                if (len <= 0 || std::string(target, len) != file)
-                    continue;
-                std::ifstream info("/proc/self/fdinfo/" + std::to_string(fd));
-                std::string key;
-                long value = -1;
-                while (info >> key >> value)
-                    if (key == "pos:") {
-                        filePos = value;
-                        break;
-                    }
-            }
-        }
-        std::string all;
-        char buf[65536];
-        for (ssize_t n; (n = read(pipeFds[0], buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR);)
-            all.append(buf, n > 0 ? static_cast<size_t>(n) : 0);
-        afterFiller = all.size() >= static_cast<size_t>(filler) ? all.substr(filler) : "(lost)";
-    });
-
-    capture::FlushAll();
-    const int savedOut = dup(1);
-    dup2(pipeFds[1], 1);
-    close(pipeFds[1]);
-    kit::HeadlessReset();
-    kit::SetKeyScript("x");
-    auto tables = std::make_unique<RunTables>();
-    char cwd[4096];
-    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-    ASSERT_EQ(chdir(dir_.c_str()), 0);
-    const int exitCode = RunRoadOn(cr::RunDemoTavrinCR, *tables);
-    ASSERT_EQ(chdir(cwd), 0);
-    capture::FlushAll();
-    dup2(savedOut, 1);  // the pipe's last writer goes: the watcher reads to its end
-    close(savedOut);
-    watcher.join();
-    close(pipeFds[0]);
-
-    EXPECT_EQ(exitCode, 0);
-    EXPECT_EQ(callsAtLine, 24) << "window, the banner's 22 calls and the sound, nothing else";
-    EXPECT_EQ(soundLast, 1);
-    EXPECT_GT(filePos, 1) << "the file is open and its count read";
-    EXPECT_LT(filePos, static_cast<long>(text.size()) - 60) << "the points are not read yet";
-    EXPECT_EQ(afterFiller, "\n");
-    EXPECT_EQ(tables->J_ORIG, 4);
+    const road::ConsoleLineMoment seen = road::RunUntilConsoleLine(road::kCR, text, "x", dir_);
+    ASSERT_TRUE(seen.reached) << "the road never stood in the write of the console line";
+    EXPECT_EQ(seen.exitCode, 0);
+    EXPECT_EQ(seen.calls, 24) << "window, the banner's 22 calls and the sound, nothing else";
+    EXPECT_TRUE(seen.soundLast);
+    EXPECT_GT(seen.filePos, 1) << "the file is open and its count read";
+    EXPECT_LT(seen.filePos, static_cast<long>(text.size()) - 60) << "the points are not read yet";
+    EXPECT_EQ(seen.stdoutAfter, "\n");
+    EXPECT_EQ(seen.J_ORIG, 4);
     ExpectWindowBannerSound(kit::Calls(), banner_);
+}
+
+// A FIFO as the polygon file is refused at once (a plain open would wait for
+// a writer): the empty-input road, with one line that says why. Should the
+// road wait after all, a helper opens the FIFO for writing after 5 s.
+TEST_F(RoadCR, FifoAsThePolygonFileTakesTheEmptyInputRoad)
+{
+    banner_ = OwnBannerCalls();
+    const std::string fifo = dir_ + "/DataPellorin-CR.txt";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::atomic<bool> done{false}, rescued{false};
+    std::thread rescue([&] {
+        for (int n = 0; n < 500 && !done; ++n)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (done)
+            return;
+        const int fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+        rescued = fd >= 0;
+        if (fd >= 0)
+            close(fd);
+    });
+    const road::RoadResult r = road::RunRoadAsIs(road::kCR, {'b', 'p', 'm', 'c'}, dir_);
+    done = true;
+    rescue.join();
+    std::remove(fifo.c_str());
+
+    EXPECT_FALSE(rescued) << "the road waited in open";
+    ExpectWindowBannerSound(kit::Calls(), banner_);
+    ExpectStopAtTheEnd(r);
+    EXPECT_EQ(r.tables.J, 0);
+    EXPECT_EQ(r.out, "\n");
+    EXPECT_EQ(r.err, "DataPellorin-CR.txt: not a regular file (a FIFO); no points read\n");
+    EXPECT_TRUE(kit::CallsNamed("getch").empty());
+    EXPECT_EQ(kit::KeysLeft(), 4);
 }
 
 // The program writes no file: its dump writer is called by no step.
