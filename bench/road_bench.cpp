@@ -1,4 +1,4 @@
-// Speed of the whole anticlockwise road on the headless kit: the 700-point
+// Speed of the whole road of each program on the headless kit: the 700-point
 // comb through all four display modes ("bpmc"), without a call record (as the
 // renderer runs it) and with one (as the tests run it); the PNG of its final
 // picture; and the 700-point zigzag above the window, whose drawing takes no
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "anticlockwise/RoadAR.h"
+#include "clockwise/RoadCR.h"
 #include "common/RunTables.h"
 #include "kit/headless.h"
 #include "tests/support/BigPolygons.h"
@@ -27,6 +28,17 @@ double Ms(Clock::time_point a, Clock::time_point b)
 {
     return std::chrono::duration<double, std::milli>(b - a).count();
 }
+
+// The two programs: name, polygon file, road.
+struct Program {
+    const char* name;
+    const char* polygonFile;
+    DemoRoad road;
+};
+const Program kPrograms[] = {
+    {"DemoTavrin-AR", "DataPellorin-AR.txt", ar::RunDemoTavrinAR},
+    {"DemoTavrin-CR", "DataPellorin-CR.txt", cr::RunDemoTavrinCR},
+};
 
 bool WritePolygon(const std::string& path, const std::vector<bigpoly::Pt>& pts)
 {
@@ -70,7 +82,7 @@ struct Run {
 };
 
 // One road in the working directory with the given keys and record limit.
-Run RoadOnce(RunTables& t, const char* keys, std::size_t recordLimit)
+Run RoadOnce(const Program& program, RunTables& t, const char* keys, std::size_t recordLimit)
 {
     std::memset(&t, 0, sizeof t);
     kit::HeadlessReset();
@@ -80,7 +92,7 @@ Run RoadOnce(RunTables& t, const char* keys, std::size_t recordLimit)
     {
         Quiet quiet;
         t0 = Clock::now();
-        RunRoadOn(ar::RunDemoTavrinAR, t);
+        RunRoadOn(program.road, t);
         t1 = Clock::now();
     }
     return {Ms(t0, t1), kit::CallCount(), kit::Now(), t.J, t.W};
@@ -98,20 +110,13 @@ Spread Of(std::vector<double> v)
 
 constexpr int kRuns = 7;
 
-}  // namespace
-
-int main()
+// The figures of one program, run in `dir`.
+int Bench(const Program& program, const std::string& dir)
 {
-    char dirTemplate[] = "/tmp/road-bench-XXXXXX";
-    if (!mkdtemp(dirTemplate)) {
-        std::perror("road_bench: mkdtemp");
-        return 1;
-    }
-    const std::string dir = dirTemplate;
-    const std::string file = dir + "/DataPellorin-AR.txt";
+    const std::string file = dir + "/" + program.polygonFile;
     const std::string png = dir + "/final.png";
-    if (chdir(dir.c_str()) != 0 || !WritePolygon(file, bigpoly::Comb700())) {
-        std::fprintf(stderr, "road_bench: cannot prepare %s\n", dir.c_str());
+    if (!WritePolygon(file, bigpoly::Comb700())) {
+        std::fprintf(stderr, "road_bench: cannot prepare %s\n", file.c_str());
         return 1;
     }
     static RunTables t;
@@ -119,9 +124,9 @@ int main()
     std::vector<double> bare, recorded, pngMs;
     Run last{};
     for (int k = 0; k < kRuns; ++k)
-        bare.push_back(RoadOnce(t, "bpmc", 0).ms);
+        bare.push_back(RoadOnce(program, t, "bpmc", 0).ms);
     for (int k = 0; k < kRuns; ++k) {
-        last = RoadOnce(t, "bpmc", kit::kDefaultRecordLimit);
+        last = RoadOnce(program, t, "bpmc", kit::kDefaultRecordLimit);
         recorded.push_back(last.ms);
     }
     long pngBytes = 0;
@@ -142,23 +147,43 @@ int main()
     }
 
     const Spread b = Of(bare), r = Of(recorded), p = Of(pngMs);
-    std::printf("headless road, 700-point comb, keys \"bpmc\" (J %d, circuit of %d points; min / median of %d)\n",
-                last.J, last.W + 1, kRuns);
+    std::printf("%s, headless road, 700-point comb, keys \"bpmc\" (J %d, circuit of %d points; min / median of %d)\n",
+                program.name, last.J, last.W + 1, kRuns);
     std::printf("  without a call record: %.1f / %.1f ms (goal <= 100 ms)\n", b.min, b.median);
     std::printf("  with the call record:  %.1f / %.1f ms, %zu calls kept\n", r.min, r.median, last.calls);
     std::printf("  PNG of the final picture: %.1f / %.1f ms, %ld bytes (goal <= 30 ms)\n", p.min, p.median, pngBytes);
 
     if (!WritePolygon(file, bigpoly::ZigzagAboveWindow()))
         return 1;
-    const Run z = RoadOnce(t, "bpmc", kit::kDefaultRecordLimit);
+    const Run z = RoadOnce(program, t, "bpmc", kit::kDefaultRecordLimit);
     std::printf(
-        "headless road, 700-point zigzag above the window, keys \"bpmc\": %.1f ms, %zu calls kept, "
+        "%s, headless road, 700-point zigzag above the window, keys \"bpmc\": %.1f ms, %zu calls kept, "
         "%.1f s of delays\n",
-        z.ms, z.calls, z.virtualMs / 1000.0);
+        program.name, z.ms, z.calls, z.virtualMs / 1000.0);
 
     std::remove(file.c_str());
     std::remove(png.c_str());
+    return 0;
+}
+
+}  // namespace
+
+int main()
+{
+    char dirTemplate[] = "/tmp/road-bench-XXXXXX";
+    if (!mkdtemp(dirTemplate)) {
+        std::perror("road_bench: mkdtemp");
+        return 1;
+    }
+    const std::string dir = dirTemplate;
+    if (chdir(dir.c_str()) != 0) {
+        std::fprintf(stderr, "road_bench: cannot enter %s\n", dir.c_str());
+        return 1;
+    }
+    int rc = 0;
+    for (const Program& program : kPrograms)
+        rc |= Bench(program, dir);
     if (chdir("/") == 0)
         rmdir(dir.c_str());
-    return 0;
+    return rc;
 }

@@ -246,6 +246,37 @@ TEST_F(RoadCR, MosaicHasATileAlongEveryEdgeAndItsEraseDrawsTwoPixelOutlines)
     EXPECT_EQ(kit::CountPixels(LIGHTGRAY), 0) << "every tile erased";
 }
 
+// A single edge (J = 1): one tile, between VERTEX[0] and VERTEX0[0], where
+// the anticlockwise program draws none.
+TEST_F(RoadCR, SingleEdgeHasOneTile)
+{
+    const std::string edge = "1\n120 , 120 , 240 , 120\n";
+    struct Case {
+        const road::Program* program;
+        size_t tiles;
+    } cases[] = {{&road::kCR, 1}, {&road::kAR, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program->name);
+        const road::RoadResult r = road::RunRoad(*c.program, edge, "mx", dir_);
+        std::remove((dir_ + "/" + c.program->polygonFile).c_str());
+        ExpectStopAtTheEnd(r);
+        ASSERT_EQ(r.tables.J, 1);
+        const auto& calls = kit::Calls();
+        const int readM = Find(calls, "getch"), readX = Find(calls, "getch", readM + 1);
+        ASSERT_GT(readX, readM);
+        std::vector<std::vector<long>> outlines;
+        for (int n = readM; n < readX; ++n)
+            if (calls[n].op == "rectangle")
+                outlines.push_back(calls[n].args);
+        ASSERT_EQ(outlines.size(), 2 * c.tiles) << "LIGHTMAGENTA and LIGHTGRAY outline of each tile";
+        if (c.tiles == 1) {
+            const long x0 = r.tables.VERTEX[0][0], y0 = r.tables.VERTEX[0][1];
+            const long x1 = r.tables.VERTEX0[0][0], y1 = r.tables.VERTEX0[0][1];
+            EXPECT_EQ(outlines[0], (std::vector<long>{x0, y0, x1, y1}));
+        }
+    }
+}
+
 // The road's final circuit is the completion's, point for point: there is no
 // fixed edit of points 68 to 70, also for a circuit of more than 70 points.
 TEST_F(RoadCR, NoFixedEditOfTheLongCircuit)
