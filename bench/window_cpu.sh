@@ -12,13 +12,25 @@ BUILD=${1:?usage: window_cpu.sh BUILD_DIR [SECONDS]}
 SECS=${2:-10}
 PROBE=$(realpath "$BUILD/tests/x11/kit_window_probe" 2>/dev/null)
 [ -x "$PROBE" ] || x11_fail "no $BUILD/tests/x11/kit_window_probe: build the target kit_window_probe first"
-HZ=$(getconf CLK_TCK)
 
 x11_workdir
 x11_start_xvfb 1920x1080
 
-# Prints the program's and the X server's share of one core in per cent.
-measure() {  # mode
+# Run time of a process (all its threads) or of one thread, in ns, from the
+# scheduler's own account (exact, unlike the clock ticks of /proc/PID/stat).
+run_ns() {  # /proc/PID or /proc/PID/task/TID
+    local n=0 t
+    if [ -d "$1/task" ]; then
+        for t in "$1"/task/*; do n=$((n + $(cut -d' ' -f1 "$t/schedstat" 2>/dev/null || echo 0))); done
+    else
+        n=$(cut -d' ' -f1 "$1/schedstat")
+    fi
+    echo $n
+}
+
+# Prints the program's and the X server's share of one core in per cent,
+# and how often the kit's window thread woke.
+measure() {  # mode target
     "$PROBE" "$1" >/dev/null 2>"$X11_WORK/err" &
     local p=$!
     x11_track $p
@@ -26,16 +38,15 @@ measure() {  # mode
         x11_find_window 10 $p >/dev/null || x11_fail "no window for $1: $(cat "$X11_WORK/err")"
     fi
     sleep 1  # past start-up and the first full picture
-    local a0 x0 t0 a1 x1 t1
-    a0=$(x11_cpu_ticks $p) x0=$(x11_cpu_ticks "$X11_XVFB_PID") t0=$(date +%s%N)
+    local a0 x0 w0 t0 a1 x1 w1 t1
+    a0=$(run_ns /proc/$p) x0=$(run_ns /proc/$X11_XVFB_PID) w0=$(x11_thread_wakes $p kit-window) t0=$(date +%s%N)
     sleep "$SECS"
-    a1=$(x11_cpu_ticks $p) x1=$(x11_cpu_ticks "$X11_XVFB_PID") t1=$(date +%s%N)
+    a1=$(run_ns /proc/$p) x1=$(run_ns /proc/$X11_XVFB_PID) w1=$(x11_thread_wakes $p kit-window) t1=$(date +%s%N)
     kill $p 2>/dev/null
     x11_wait_exit $p 5 >/dev/null
-    awk -v a=$((a1 - a0)) -v x=$((x1 - x0)) -v ns=$((t1 - t0)) -v hz="$HZ" -v mode="$1" -v target="$2" 'BEGIN {
-        s = ns / 1e9
-        printf "window %-8s %5.2f %% of a core (%s), X server %5.2f %%, over %.1f s\n",
-               mode, 100 * a / hz / s, target, 100 * x / hz / s, s
+    awk -v a=$((a1 - a0)) -v x=$((x1 - x0)) -v w=$((w1 - w0)) -v ns=$((t1 - t0)) -v mode="$1" -v target="$2" 'BEGIN {
+        printf "window %-8s %5.2f %% of a core (%s), X server %5.2f %%, window thread woke %.1f times a second, over %.1f s\n",
+               mode, 100 * a / ns, target, 100 * x / ns, w * 1e9 / ns, ns / 1e9
     }'
 }
 

@@ -17,10 +17,18 @@
 // THREADS
 //   Every call comes from one thread, the program's own (the one that calls
 //   initwindow); the kit takes no care of two callers at once. In the window
-//   variant initwindow starts the kit's window thread, which repaints the
-//   window from the canvas (a change is on screen within about 10 ms), takes
-//   the typed keys into a queue and watches the close box; it never calls
-//   back into the program. The audio callback runs on SDL's audio thread.
+//   variant initwindow starts the kit's window thread, which takes the typed
+//   keys into a queue, watches the close box and repaints the window when it
+//   was covered; it never calls back into the program. Changes reach the
+//   window when the program's thread next sleeps in delay, waits in getch or
+//   starts a sound: on an X server that shares memory with its clients the
+//   program's thread puts them itself (one request, no wait for a reply),
+//   elsewhere the window thread does, within about 10 ms. Should the program
+//   compute for a while after drawing, the window thread puts what is
+//   pending after a few milliseconds of computing, and at least once a
+//   second while the program is blocked outside the kit. The kit's thread
+//   timer uses the signal SIGRTMIN + 4, blocked on the window thread and
+//   sent to it alone. The audio callback runs on SDL's audio thread.
 //
 // WHAT BLOCKS (window variant; headless, nothing blocks)
 //   - delay(ms) sleeps the calling thread while the window goes on

@@ -60,6 +60,8 @@ check() {  # WHAT COMMAND...
 check "window keys" bash "$x11/window_keys_test.sh" "$probe" "$close"
 check "scaled window" bash "$x11/window_scaled_test.sh" "$probe" "$close" "$build/tests/x11/x11_count_boxes"
 check "no display" bash "$x11/window_nodisplay_test.sh" "$probe"
+check "presenting (shared memory)" bash "$x11/window_present_test.sh" "$probe"
+check "presenting (no shared memory)" bash "$x11/window_present_test.sh" "$probe" noshm
 check "sound" bash "$x11/sound_disk_test.sh" "$probe"
 check "sound at exit" bash "$x11/sound_exit_test.sh" "$probe" "$close"
 for p in "${programs[@]}"; do

@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libfreetype-dev libfontconfig-dev fonts-liberation libstb-dev libx11-dev zlib1g-dev
+  libsdl2-dev libfreetype-dev libfontconfig-dev fonts-liberation libstb-dev libx11-dev libxext-dev libxcb-shm0-dev zlib1g-dev
   libgtest-dev
   xvfb xauth xdotool x11-apps imagemagick sox
   clang libclang-rt-dev

@@ -4,7 +4,12 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/eventfd.h>
+#include <sys/signalfd.h>
+#include <sys/syscall.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,6 +28,8 @@
 #include <vector>
 
 #include "kit/backend.h"
+#include "kit/window/presenter.h"
+#include "kit/window/shm_output.h"
 #include "kit/window/window_internal.h"
 
 namespace kit {
@@ -258,198 +265,154 @@ void OnText(const char* text)
     std::_Exit(0);
 }
 
-// Converts canvas pixels into the window surface, scaled when the window is
-// smaller than the canvas area it shows.
-class Presenter {
-public:
-    Presenter(SDL_Window* w, int width, int height) : window_(w), width_(width), height_(height) {}
+// Where the picture goes out: an image shared with the X server where the
+// server offers one (either thread puts changes straight into the window),
+// SDL's window surface elsewhere (only the window thread presents, woken by
+// the drawing calls). The mutex guards the presenter and both outputs; it is
+// taken before the canvas mutex.
+std::mutex g_output_mutex;
+Presenter* g_presenter = nullptr;
+ShmOutput g_shm;
+SDL_Window* g_sdl_window = nullptr;
+Display* g_display = nullptr;  // SDL's X connection, the window thread's; null on other drivers
+Window g_x_window = 0;
+// The shared image is in use; set before the window counts as open.
+std::atomic<bool> g_shm_open{false};
 
-    bool Reset()
-    {
-        surface_ = SDL_GetWindowSurface(window_);
-        if (!surface_)
+// The window surface as the presenter's target; false when SDL has none.
+bool UseWindowSurface()
+{
+    SDL_Surface* surface = SDL_GetWindowSurface(g_sdl_window);
+    if (!surface)
+        return false;
+    const SDL_PixelFormat* f = surface->format;
+    PixelTarget t;
+    t.pixels = static_cast<std::uint8_t*>(surface->pixels);
+    t.pitch = surface->pitch;
+    t.bytesPerPixel = f->BytesPerPixel;
+    t.width = surface->w;
+    t.height = surface->h;
+    for (int i = 0; i < 16; ++i) {
+        const Uint8 r = kPalette[i][0], g = kPalette[i][1], b = kPalette[i][2];
+        t.palette[i] = f->palette ? SDL_MapRGB(f, r, g, b)
+                                  : (static_cast<Uint32>(r >> f->Rloss) << f->Rshift) |
+                                        (static_cast<Uint32>(g >> f->Gloss) << f->Gshift) |
+                                        (static_cast<Uint32>(b >> f->Bloss) << f->Bshift) | f->Amask;
+    }
+    g_presenter->SetTarget(t);
+    return true;
+}
+
+// (Re)makes the output at the window's present size and shows the whole
+// canvas; on the window thread. The first time it takes the shared image
+// where it can be had; once taken, it stays (the program's thread puts into
+// it), and should it fail at a new size the window shows nothing new until
+// the next size.
+bool OpenOutput()
+{
+    std::lock_guard<std::mutex> lock(g_output_mutex);
+    static bool first = true;
+    const bool tryShared = first ? g_x_window != 0 : g_shm_open.load();
+    first = false;
+    if (tryShared) {
+        if (g_shm.Open(g_display, g_x_window)) {
+            g_presenter->SetTarget(g_shm.Target());
+            g_shm_open = true;
+            g_presenter->ConvertAll();
+            g_shm.PutAllFromWindowThread();
+            return true;
+        }
+        if (g_shm_open) {
+            g_presenter->SetTarget(PixelTarget{});
             return false;
-        for (int i = 0; i < 16; ++i)
-            palette_[i] = Map(kPalette[i][0], kPalette[i][1], kPalette[i][2]);
-        scaled_ = surface_->w != width_ || surface_->h != height_;
-        if (scaled_) {
-            BuildSpans(surface_->w, width_, col_lo_, col_hi_);
-            BuildSpans(surface_->h, height_, row_lo_, row_hi_);
-        }
-        return true;
-    }
-
-    void PresentAll()
-    {
-        {
-            std::lock_guard<std::mutex> lock(CanvasMutex());
-            int x0, y0, x1, y1;
-            TakeDirty(x0, y0, x1, y1);
-            Convert(0, 0, width_ - 1, height_ - 1);
-        }
-        SDL_UpdateWindowSurface(window_);
-    }
-
-    void PresentDirty()
-    {
-        SDL_Rect r;
-        {
-            std::lock_guard<std::mutex> lock(CanvasMutex());
-            int x0, y0, x1, y1;
-            if (!TakeDirty(x0, y0, x1, y1))
-                return;
-            if (x0 < 0)
-                x0 = 0;
-            if (y0 < 0)
-                y0 = 0;
-            if (x1 > width_ - 1)
-                x1 = width_ - 1;
-            if (y1 > height_ - 1)
-                y1 = height_ - 1;
-            if (x0 > x1 || y0 > y1)
-                return;
-            r = Convert(x0, y0, x1, y1);
-        }
-        if (r.w > 0 && r.h > 0)
-            SDL_UpdateWindowSurfaceRects(window_, &r, 1);
-    }
-
-    void Refresh() { SDL_UpdateWindowSurface(window_); }
-
-private:
-    Uint32 Map(int r, int g, int b) const
-    {
-        const SDL_PixelFormat* f = surface_->format;
-        if (f->palette)
-            return SDL_MapRGB(f, static_cast<Uint8>(r), static_cast<Uint8>(g), static_cast<Uint8>(b));
-        return (static_cast<Uint32>(r >> f->Rloss) << f->Rshift) | (static_cast<Uint32>(g >> f->Gloss) << f->Gshift) |
-               (static_cast<Uint32>(b >> f->Bloss) << f->Bshift) | f->Amask;
-    }
-
-    static void BuildSpans(int dst, int src, std::vector<int>& lo, std::vector<int>& hi)
-    {
-        lo.assign(dst, 0);
-        hi.assign(dst, 0);
-        for (int d = 0; d < dst; ++d) {
-            int a = static_cast<int>(static_cast<long long>(d) * src / dst);
-            int b = static_cast<int>((static_cast<long long>(d + 1) * src + dst - 1) / dst) - 1;
-            if (b < a)
-                b = a;
-            if (b > src - 1)
-                b = src - 1;
-            lo[d] = a;
-            hi[d] = b;
         }
     }
+    if (!UseWindowSurface())
+        return false;
+    g_presenter->ConvertAll();
+    SDL_UpdateWindowSurface(g_sdl_window);
+    return true;
+}
 
-    void Put(Uint8* row, int x, Uint32 v) const
-    {
-        switch (surface_->format->BytesPerPixel) {
-            case 4:
-                reinterpret_cast<Uint32*>(row)[x] = v;
-                break;
-            case 3:
-                row[3 * x] = static_cast<Uint8>(v);
-                row[3 * x + 1] = static_cast<Uint8>(v >> 8);
-                row[3 * x + 2] = static_cast<Uint8>(v >> 16);
-                break;
-            case 2:
-                reinterpret_cast<Uint16*>(row)[x] = static_cast<Uint16>(v);
-                break;
-            default:
-                row[x] = static_cast<Uint8>(v);
-                break;
-        }
+// The changes since the last present, on the window thread.
+void PresentDirtyFromWindowThread()
+{
+    std::lock_guard<std::mutex> lock(g_output_mutex);
+    const ImageRect r = g_presenter->ConvertDirty();
+    if (r.w <= 0)
+        return;
+    if (g_shm_open) {
+        g_shm.PutFromWindowThread(r);
+    } else {
+        SDL_Rect sr{r.x, r.y, r.w, r.h};
+        SDL_UpdateWindowSurfaceRects(g_sdl_window, &sr, 1);
     }
+}
 
-    // Canvas rectangle (inclusive) to surface; returns the surface rectangle written.
-    SDL_Rect Convert(int x0, int y0, int x1, int y1)
-    {
-        const bool lock = SDL_MUSTLOCK(surface_);
-        if (lock)
-            SDL_LockSurface(surface_);
-        Uint8* pixels = static_cast<Uint8*>(surface_->pixels);
-        const bool four = surface_->format->BytesPerPixel == 4;
-        SDL_Rect out{0, 0, 0, 0};
-        if (!scaled_) {
-            for (int y = y0; y <= y1; ++y) {
-                const std::uint8_t* src = CanvasRow(y);
-                Uint8* dst = pixels + static_cast<size_t>(y) * surface_->pitch;
-                if (four) {
-                    Uint32* d = reinterpret_cast<Uint32*>(dst);
-                    for (int x = x0; x <= x1; ++x)
-                        d[x] = palette_[src[x] & 15];
-                } else {
-                    for (int x = x0; x <= x1; ++x)
-                        Put(dst, x, palette_[src[x] & 15]);
-                }
-            }
-            out = SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
-        } else {
-            const int dx0 = FirstCovering(col_hi_, x0), dx1 = LastCovering(col_lo_, x1);
-            const int dy0 = FirstCovering(row_hi_, y0), dy1 = LastCovering(row_lo_, y1);
-            for (int dy = dy0; dy <= dy1; ++dy) {
-                Uint8* dst = pixels + static_cast<size_t>(dy) * surface_->pitch;
-                for (int dx = dx0; dx <= dx1; ++dx)
-                    Put(dst, dx, palette_[CoverColor(dx, dy)]);
-            }
-            if (dx1 >= dx0 && dy1 >= dy0)
-                out = SDL_Rect{dx0, dy0, dx1 - dx0 + 1, dy1 - dy0 + 1};
-        }
-        if (lock)
-            SDL_UnlockSurface(surface_);
-        return out;
-    }
+// The window shows again what it showed (it was covered).
+void RefreshFromWindowThread()
+{
+    std::lock_guard<std::mutex> lock(g_output_mutex);
+    if (g_shm_open)
+        g_shm.PutAllFromWindowThread();
+    else
+        SDL_UpdateWindowSurface(g_sdl_window);
+}
 
-    // The colour of a window pixel of a scaled window: the most frequent
-    // colour other than BLACK among the canvas pixels it covers (on a tie the
-    // one that got there first, in reading order), BLACK only where all of
-    // them are BLACK. So a line one canvas pixel wide keeps its exact colour
-    // and never vanishes, where averaging would fade it to a third.
-    int CoverColor(int dx, int dy) const
-    {
-        constexpr int kBlack = 0;
-        std::uint8_t count[16] = {};
-        int best = kBlack, bestCount = 0;
-        for (int sy = row_lo_[dy]; sy <= row_hi_[dy]; ++sy) {
-            const std::uint8_t* src = CanvasRow(sy);
-            for (int sx = col_lo_[dx]; sx <= col_hi_[dx]; ++sx) {
-                const int c = src[sx] & 15;
-                if (c == kBlack)
-                    continue;
-                if (++count[c] > bestCount) {
-                    bestCount = count[c];
-                    best = c;
-                }
-            }
-        }
-        return best;
-    }
+// While the shared image is in use, a change reaches the window when the
+// program's thread next sleeps in delay, waits for a key or starts a sound.
+// So that no change waits long while the program computes instead, a timer
+// on the program's thread's CPU time signals the window thread every few
+// milliseconds of computing (about once a second in an animation), and
+// the window thread puts what is pending; it also does so when it wakes
+// on its own, at least once a second. Nothing of this costs the drawing
+// calls a system call.
+constexpr long kBackstopCpuMs = 5;
+int g_backstop_fd = -1;  // the window thread's signalfd for the timer's signal
+pid_t g_window_tid = 0;
+int BackstopSignal()
+{
+    return SIGRTMIN + 4;
+}
 
-    // First window pixel whose span reaches canvas coordinate c.
-    static int FirstCovering(const std::vector<int>& hi, int c)
-    {
-        int d = 0;
-        while (d < static_cast<int>(hi.size()) - 1 && hi[d] < c)
-            ++d;
-        return d;
-    }
-    // Last window pixel whose span starts at or before canvas coordinate c.
-    static int LastCovering(const std::vector<int>& lo, int c)
-    {
-        int d = static_cast<int>(lo.size()) - 1;
-        while (d > 0 && lo[d] > c)
-            --d;
-        return d;
-    }
+// On the window thread, first of all: the timer's signal waits in the signalfd.
+void TakeBackstopSignal()
+{
+    g_window_tid = static_cast<pid_t>(syscall(SYS_gettid));
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, BackstopSignal());
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    g_backstop_fd = signalfd(-1, &set, SFD_CLOEXEC | SFD_NONBLOCK);
+}
 
-    SDL_Window* window_;
-    int width_, height_;
-    SDL_Surface* surface_ = nullptr;
-    Uint32 palette_[16] = {};
-    bool scaled_ = false;
-    std::vector<int> col_lo_, col_hi_, row_lo_, row_hi_;
-};
+// On the program's thread, once the window is open on the shared image.
+void StartBackstopTimer()
+{
+    if (g_backstop_fd < 0)
+        return;
+    sigevent sev{};
+    sev.sigev_notify = SIGEV_THREAD_ID;
+    sev.sigev_signo = BackstopSignal();
+    sev._sigev_un._tid = g_window_tid;  // sigev_notify_thread_id, which glibc names this way only lately
+    timer_t timer;
+    if (timer_create(CLOCK_THREAD_CPUTIME_ID, &sev, &timer) != 0)
+        return;  // the window thread's own wakes still put what is pending
+    itimerspec every{};
+    every.it_interval.tv_nsec = kBackstopCpuMs * 1000000L;
+    every.it_value = every.it_interval;
+    timer_settime(timer, 0, &every, nullptr);
+}
+
+// On the program's thread, before it sleeps or waits for a key: the changes
+// go out on its own connection, so the window thread sleeps on.
+void PresentFromProgramThread()
+{
+    if (!g_shm_open || !g_canvas_dirty.exchange(false))
+        return;
+    std::lock_guard<std::mutex> lock(g_output_mutex);
+    g_shm.PutFromProgramThread(g_presenter->ConvertDirty());
+}
 
 void ReportOpen(bool ok, const std::string& error)
 {
@@ -476,6 +439,8 @@ void ReportOpen(bool ok, const std::string& error)
 void WindowThread()
 {
     WindowState& s = WinState();
+    pthread_setname_np(pthread_self(), "kit-window");  // for top -H and the tests
+    TakeBackstopSignal();
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Only a real display: without one SDL would fall back to an invisible
@@ -504,25 +469,26 @@ void WindowThread()
         ReportOpen(false, SDL_GetError());
         return;
     }
-    Presenter presenter(window, s.width, s.height);
-    if (!presenter.Reset()) {
+    g_sdl_window = window;
+    static Presenter presenter(s.width, s.height);
+    g_presenter = &presenter;
+
+    // The X connection's socket, to sleep on it together with the wake fd.
+    int xfd = -1;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
+        g_display = info.info.x11.display;
+        xfd = ConnectionNumber(g_display);
+        g_wake_fd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+        if (g_wake_fd >= 0)
+            g_x_window = info.info.x11.window;  // the shared image needs a wake that bypasses SDL
+    }
+    if (!OpenOutput()) {
         ReportOpen(false, SDL_GetError());
         return;
     }
     SDL_StartTextInput();
-    presenter.PresentAll();
-
-    // The X connection's socket, to sleep on it together with the wake fd.
-    int xfd = -1;
-    Display* display = nullptr;
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
-        display = info.info.x11.display;
-        xfd = ConnectionNumber(display);
-    }
-    if (xfd >= 0)
-        g_wake_fd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     g_window_open = true;
     ReportOpen(true, std::string());
 
@@ -535,11 +501,10 @@ void WindowThread()
                 case SDL_WINDOWEVENT_CLOSE:
                     CloseBoxExit();
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    if (presenter.Reset())
-                        presenter.PresentAll();
+                    OpenOutput();
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
-                    presenter.Refresh();
+                    RefreshFromWindowThread();
                     break;
                 default:
                     break;
@@ -550,12 +515,13 @@ void WindowThread()
             OnText(e.text.text);
         }
     };
+    // Xlib may have read events into its queue while it wrote a present.
+    auto events_queued = [&] { return !g_display || XEventsQueued(g_display, QueuedAlready) > 0; };
 
     // Each pass: take in the events when the X connection may hold some,
-    // present a change when one is due, then sleep until an event, a wake
-    // or the next present falls due. A wake alone (the program drew) needs
-    // no look at the connection; a present does (its reply may have brought
-    // events along).
+    // present a change when one is due, then sleep until an event, a wake,
+    // the backstop or the next present falls due. A wake alone (the program
+    // drew) needs no look at the connection.
     bool pump = true;
     for (;;) {
         if (pump) {
@@ -571,30 +537,34 @@ void WindowThread()
         }
         int timeout = kLongestSleepMs;
         pump = false;
-        if (g_canvas_dirty) {
+        if (!g_shm_open && g_canvas_dirty) {
             const Uint32 since = SDL_GetTicks() - last_present;
             if (since >= kMinPresentIntervalMs) {
                 // The flag first: a change made after it sends a new wake.
                 g_wake_pending = false;
                 if (g_canvas_dirty.exchange(false))
-                    presenter.PresentDirty();
+                    PresentDirtyFromWindowThread();
                 last_present = SDL_GetTicks();
-                // The present's reply may have brought events into Xlib's queue.
-                pump = !display || XEventsQueued(display, QueuedAlready) > 0;
+                pump = events_queued();
                 continue;
             }
             timeout = static_cast<int>(kMinPresentIntervalMs - since);
         }
         if (g_wake_fd >= 0) {
-            pollfd fds[2] = {{xfd, POLLIN, 0}, {g_wake_fd, POLLIN, 0}};
-            const int ready = poll(fds, 2, timeout);
-            if (fds[1].revents & POLLIN) {
-                std::uint64_t count;
-                if (read(g_wake_fd, &count, sizeof count) < 0) {
-                    // Nothing to take: another pass finds the flags as they are.
-                }
+            pollfd fds[3] = {{xfd, POLLIN, 0}, {g_wake_fd, POLLIN, 0}, {g_shm_open ? g_backstop_fd : -1, POLLIN, 0}};
+            const int ready = poll(fds, 3, timeout);
+            std::uint64_t count;
+            if ((fds[1].revents & POLLIN) && read(g_wake_fd, &count, sizeof count) < 0) {
+                // Nothing to take: another pass finds the flags as they are.
             }
-            pump = ready <= 0 || (fds[0].revents != 0);
+            signalfd_siginfo signal;
+            const bool backstop = (fds[2].revents & POLLIN) && read(g_backstop_fd, &signal, sizeof signal) > 0;
+            if (g_shm_open && (backstop || ready == 0) && g_canvas_dirty.exchange(false)) {
+                // A change the program's thread has not put yet.
+                PresentDirtyFromWindowThread();
+                pump = events_queued();
+            }
+            pump = pump || ready <= 0 || (fds[0].revents != 0);
         } else {
             SDL_Event e;
             if (SDL_WaitEventTimeout(&e, timeout) && e.type != g_wake_event)
@@ -658,6 +628,8 @@ void BackendOpen(int width, int height, const char* title, int left, int top)
         std::_Exit(1);
     }
     lock.unlock();
+    if (g_shm_open)
+        StartBackstopTimer();
     std::atexit(StopWindowThreadAtExit);
 }
 
@@ -666,6 +638,8 @@ void BackendCanvasChanged()
     if (!g_window_open)
         return;
     g_canvas_dirty = true;
+    if (g_shm_open)
+        return;  // the program's thread puts it (see PresentFromProgramThread)
     if (g_wake_pending || g_wake_pending.exchange(true))
         return;
     Wake();
@@ -681,6 +655,7 @@ void BackendDelay(int ms)
     if (!first && now - g_deadline > kLagDropped)
         g_deadline = now;
     first = false;
+    PresentFromProgramThread();
     g_deadline += std::chrono::milliseconds(ms);
     if (g_deadline > now)
         std::this_thread::sleep_until(g_deadline);
@@ -688,6 +663,7 @@ void BackendDelay(int ms)
 
 int BackendGetch()
 {
+    PresentFromProgramThread();
     WindowState& s = WinState();
     std::unique_lock<std::mutex> lock(s.mutex);
     if (!s.open_done) {
@@ -702,6 +678,7 @@ int BackendGetch()
 
 void BackendPlaySound(const char* name, unsigned long flags)
 {
+    PresentFromProgramThread();  // opening the sound device may take a while
     PlaySoundFile(name, flags);
 }
 

@@ -36,7 +36,7 @@
 #                                 124 after killing it when it outlives the timeout
 #   x11_wait_output FILE LINES TIMEOUT_S
 #                                 wait until FILE has at least LINES lines
-#   x11_cpu_ticks PID             print the user+system CPU ticks of PID so far
+#   x11_thread_wakes PID NAME     print the wakes of PID's thread NAME so far
 #
 # Example:
 #   . tests/x11/lib.sh; x11_workdir; x11_start_xvfb
@@ -82,7 +82,10 @@ x11_start_xvfb() {
     command -v Xvfb >/dev/null || x11_fail "Xvfb is not installed"
     fdfile=$(mktemp "${TMPDIR:-/tmp}/kit-xvfb.XXXXXX")
     # -displayfd: the server picks a free display number itself and writes it.
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$fdfile" >/dev/null 2>&1 &
+    # X11_XVFB_ARGS: more server options, e.g. "-extension MIT-SHM" for a
+    # server that shares no memory with its clients, as a remote one.
+    # shellcheck disable=SC2086
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset ${X11_XVFB_ARGS:-} 3>"$fdfile" >/dev/null 2>&1 &
     X11_XVFB_PID=$!
     # Should this shell be killed outright (a test timeout), the server
     # still goes away.
@@ -221,7 +224,15 @@ x11_wait_output() {
     return 1
 }
 
-x11_cpu_ticks() {
-    # Fields after the parenthesised command name: utime is the 12th, stime the 13th.
-    sed 's/^.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'
+# x11_thread_wakes PID NAME: voluntary context switches (wakes) of the
+# process's thread called NAME (0 when there is none).
+x11_thread_wakes() {
+    local t
+    for t in /proc/"$1"/task/*; do
+        [ "$(cat "$t/comm" 2>/dev/null)" = "$2" ] || continue
+        awk '/^voluntary_ctxt_switches/ { print $2 }' "$t/status"
+        return
+    done
+    echo 0
 }
+

@@ -20,7 +20,14 @@
 //                           prints "delaying", delays MS, prints "done"
 //   window_probe lineart    draws line art (see LineArt), prints "drawn",
 //                           then waits in getch
+//   window_probe busy MS    draws the test picture, prints "computing" and
+//                           computes MS without a kit call, prints "done",
+//                           then waits in getch
+//   window_probe blocked MS the same, but sleeps MS outside the kit instead
 #include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
 
 #include <cstdio>
 #include <cstdlib>
@@ -179,6 +186,24 @@ int main(int argc, char** argv)
         }
     }
     Picture();
+    if (std::strcmp(mode, "busy") == 0 || std::strcmp(mode, "blocked") == 0) {
+        // The picture was drawn; no delay, getch or sound follows it for a while.
+        std::printf("computing\n");
+        std::fflush(stdout);
+        const long ms = argc > 2 ? std::atol(argv[2]) : 3000;
+        if (mode[0] == 'b' && mode[1] == 'u') {
+            const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+            volatile unsigned long spin = 0;
+            while (std::chrono::steady_clock::now() < end)
+                spin = spin + 1;
+        } else {
+            usleep(static_cast<useconds_t>(ms) * 1000);
+        }
+        std::printf("done\n");
+        std::fflush(stdout);
+        for (;;)
+            getch();
+    }
     if (std::strcmp(mode, "sleep") == 0) {
         std::printf("delaying\n");
         std::fflush(stdout);
