@@ -7,6 +7,7 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -111,31 +112,56 @@ unsigned long PixelAt(Display* d, Window w, int x, int y)
     return p;
 }
 
+// What the program does right after the drawing call, until it shows.
+enum class After {
+    kDelay,     // delay, as an animation does
+    kComputes,  // computes without a kit call
+    kBlocked,   // sleeps outside the kit (a blocking read, say)
+};
+
 // Milliseconds from a drawing call until the X server shows it (a 5 x 5
-// square at (x, y) in the given colour); 1000 when it has not shown after a second.
-double ShowLatencyMs(Display* d, Window w, int x, int y, int color, unsigned long rgb)
+// square at (x, y) in the given colour), watched from a thread of its own
+// on its own connection; 2000 when it has not shown after two seconds.
+double ShowLatencyMs(Display* d, Window w, int x, int y, int color, unsigned long rgb, After after)
 {
-    setfillstyle(SOLID_FILL, color);
     setcolor(color);
+    std::atomic<bool> shown{false};
+    double ms = 2000;
     const auto t0 = Clock::now();
     for (int k = 0; k < 5; ++k) {
         moveto(x, y + k);
         lineto(x + 4, y + k);
     }
-    for (;;) {
-        if (PixelAt(d, w, x + 2, y + 2) == rgb)
-            return Seconds(t0, Clock::now()) * 1e3;
-        if (Seconds(t0, Clock::now()) > 1.0)
-            return 1000;
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    std::thread watcher([&] {
+        while (Seconds(t0, Clock::now()) < 2.0) {
+            if (PixelAt(d, w, x + 2, y + 2) == rgb) {
+                ms = Seconds(t0, Clock::now()) * 1e3;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        shown = true;
+    });
+    while (!shown) {
+        if (after == After::kDelay) {
+            delay(5);
+        } else if (after == After::kBlocked) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        } else {
+            volatile int spin = 0;
+            while (spin < 100000)
+                spin = spin + 1;
+        }
     }
+    watcher.join();
+    return ms;
 }
 
-void Summary(const char* what, std::vector<double> ms)
+void Summary(const char* what, const char* goal, std::vector<double> ms)
 {
     std::sort(ms.begin(), ms.end());
-    std::printf("window: a drawing call shows on screen %s: median %.1f ms, worst %.1f ms of %zu (goal <= 17 ms)\n",
-                what, ms[ms.size() / 2], ms.back(), ms.size());
+    std::printf("window: a drawing call shows on screen %s: median %.1f ms, worst %.1f ms of %zu (%s)\n", what,
+                ms[ms.size() / 2], ms.back(), ms.size(), goal);
 }
 
 void LatencyBench()
@@ -152,23 +178,31 @@ void LatencyBench()
         return;
     }
     setcolor(BLACK);  // a clean canvas where the squares go
-    for (int y = 0; y < 200; ++y) {
+    for (int y = 0; y < 300; ++y) {
         moveto(0, y);
         lineto(1899, y);
     }
-    std::vector<double> idle, busy;
+    delay(50);
+    std::vector<double> idle, busy, computing, blocked;
     const int colors[2] = {YELLOW, LIGHTCYAN};
     const unsigned long rgb[2] = {0xFFFF00, 0x80FFFF};
     for (int i = 0; i < 20; ++i) {
-        // After a pause the window thread sleeps and the call must wake it.
+        const int c = colors[i % 2];
+        const unsigned long v = rgb[i % 2];
+        // After a pause, and right after another change.
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        idle.push_back(ShowLatencyMs(d, w, 20 + 40 * i, 20, colors[i % 2], rgb[i % 2]));
-        // Right after, it is still ticking on its own.
+        idle.push_back(ShowLatencyMs(d, w, 20 + 40 * i, 20, c, v, After::kDelay));
         std::this_thread::sleep_for(std::chrono::milliseconds(3 + i % 7));
-        busy.push_back(ShowLatencyMs(d, w, 20 + 40 * i, 80, colors[i % 2], rgb[i % 2]));
+        busy.push_back(ShowLatencyMs(d, w, 20 + 40 * i, 80, c, v, After::kDelay));
+        if (i < 10) {
+            computing.push_back(ShowLatencyMs(d, w, 20 + 40 * i, 140, c, v, After::kComputes));
+            blocked.push_back(ShowLatencyMs(d, w, 20 + 40 * i, 200, c, v, After::kBlocked));
+        }
     }
-    Summary("after an idle spell", idle);
-    Summary("while drawing", busy);
+    Summary("before a delay, after an idle spell", "goal <= 17 ms", idle);
+    Summary("before a delay, while drawing", "goal <= 17 ms", busy);
+    Summary("while the program computes", "goal <= 17 ms", computing);
+    Summary("while the program is blocked outside the kit", "at most a second and a frame", blocked);
     XCloseDisplay(d);
 }
 

@@ -558,9 +558,12 @@ void WindowThread()
                 // Nothing to take: another pass finds the flags as they are.
             }
             signalfd_siginfo signal;
-            const bool backstop = (fds[2].revents & POLLIN) && read(g_backstop_fd, &signal, sizeof signal) > 0;
-            if (g_shm_open && (backstop || ready == 0) && g_canvas_dirty.exchange(false)) {
-                // A change the program's thread has not put yet.
+            if ((fds[2].revents & POLLIN) && read(g_backstop_fd, &signal, sizeof signal) < 0) {
+                // Taken or not, the pending change goes out below.
+            }
+            // Whatever woke this thread (the timer, its own timeout, an
+            // event), a change the program's thread has not put yet goes out.
+            if (g_shm_open && g_canvas_dirty.exchange(false)) {
                 PresentDirtyFromWindowThread();
                 pump = events_queued();
             }
