@@ -1,6 +1,7 @@
 // Reading the polygon file and writing it back.
 #include "anticlockwise/PolygonDump.h"
 #include "common/PolygonFile.h"
+#include "tests/support/FifoRescue.h"
 #include "tests/support/OutputCapture.h"
 #include "tests/support/RoadRunner.h"
 
@@ -345,23 +346,11 @@ TEST_F(PolygonFileTest, UnreadableFileIsNotReportedAsEmpty)
 // opens the FIFO for writing after 5 s, so that the test ends and fails.
 TEST_F(PolygonFileTest, FifoIsRefusedWithoutWaiting)
 {
-    ASSERT_EQ(mkfifo("DataPellorin-AR.txt", 0600), 0);
-    std::atomic<bool> done{false}, rescued{false};
-    std::thread rescue([&] {
-        for (int n = 0; n < 500 && !done; ++n)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        if (done)
-            return;
-        const int fd = open("DataPellorin-AR.txt", O_WRONLY | O_NONBLOCK);
-        rescued = fd >= 0;
-        if (fd >= 0)
-            close(fd);
-    });
+    road::FifoRescue fifo("DataPellorin-AR.txt");
+    ASSERT_TRUE(fifo.Made());
     const ReadResult r = ReadNamed("DataPellorin-AR.txt");
-    done = true;
-    rescue.join();
-    std::remove("DataPellorin-AR.txt");
-    EXPECT_FALSE(rescued) << "the reader waited in open";
+
+    EXPECT_FALSE(fifo.Finish()) << "the reader waited in open";
     EXPECT_EQ(r.J, 0);
     EXPECT_EQ(r.J_ORIG, 0);
     EXPECT_EQ(r.VERTEX[0][0], 7777);

@@ -3,6 +3,7 @@
 // is checked by their own tests.
 #include "tests/support/BigPolygons.h"
 #include "tests/support/ConsoleLineStop.h"
+#include "tests/support/FifoRescue.h"
 #include "tests/support/RoadRunner.h"
 #include "tests/support/RoadWorkDir.h"
 
@@ -169,25 +170,11 @@ TEST_F(RoadTest, ConsoleLineComesAfterTheSoundAndTheCountAndBeforeThePoints)
 // Should it wait after all, a helper opens the FIFO for writing after 5 s.
 TEST_F(RoadTest, FifoAsThePolygonFileTakesTheEmptyInputRoad)
 {
-    const std::string fifo = dir_ + "/DataPellorin-AR.txt";
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    std::atomic<bool> done{false}, rescued{false};
-    std::thread rescue([&] {
-        for (int n = 0; n < 500 && !done; ++n)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        if (done)
-            return;
-        const int fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-        rescued = fd >= 0;
-        if (fd >= 0)
-            close(fd);
-    });
+    road::FifoRescue fifo(dir_ + "/DataPellorin-AR.txt");
+    ASSERT_TRUE(fifo.Made());
     const road::RoadResult r = road::RunRoadAsIs({'b', 'p', 'm', 'c'}, dir_);
-    done = true;
-    rescue.join();
-    std::remove(fifo.c_str());
 
-    EXPECT_FALSE(rescued) << "the road waited in open";
+    EXPECT_FALSE(fifo.Finish()) << "the road waited in open";
     ExpectWindowBannerSound(kit::Calls());
     ExpectStopAtTheEnd(r);
     EXPECT_EQ(r.tables.J, 0);

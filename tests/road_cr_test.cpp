@@ -3,6 +3,7 @@
 // settings of this program, and the bundled example through every mode.
 #include "tests/support/ConsoleLineStop.h"
 #include "tests/support/DrawRecord.h"
+#include "tests/support/FifoRescue.h"
 #include "tests/support/RoadRunner.h"
 #include "tests/support/RoadWorkDir.h"
 
@@ -393,25 +394,11 @@ TEST_F(RoadCR, ConsoleLineComesAfterTheSoundAndTheCountAndBeforeThePoints)
 TEST_F(RoadCR, FifoAsThePolygonFileTakesTheEmptyInputRoad)
 {
     banner_ = OwnBannerCalls();
-    const std::string fifo = dir_ + "/DataPellorin-CR.txt";
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    std::atomic<bool> done{false}, rescued{false};
-    std::thread rescue([&] {
-        for (int n = 0; n < 500 && !done; ++n)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        if (done)
-            return;
-        const int fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-        rescued = fd >= 0;
-        if (fd >= 0)
-            close(fd);
-    });
+    road::FifoRescue fifo(dir_ + "/DataPellorin-CR.txt");
+    ASSERT_TRUE(fifo.Made());
     const road::RoadResult r = road::RunRoadAsIs(road::kCR, {'b', 'p', 'm', 'c'}, dir_);
-    done = true;
-    rescue.join();
-    std::remove(fifo.c_str());
 
-    EXPECT_FALSE(rescued) << "the road waited in open";
+    EXPECT_FALSE(fifo.Finish()) << "the road waited in open";
     ExpectWindowBannerSound(kit::Calls(), banner_);
     ExpectStopAtTheEnd(r);
     EXPECT_EQ(r.tables.J, 0);

@@ -20,20 +20,13 @@ x11_track $P
 W=$(x11_find_window 10 $P) || x11_fail "no window appeared; stderr: $(cat err.txt)"
 
 alive() { kill -0 $P 2>/dev/null || x11_fail "the program ended early; stderr: $(cat err.txt)"; }
-# help_pixels FILE: pixels of the help line's row in the colours the circuit
-# can leave current (LIGHTBLUE, LIGHTRED, YELLOW).
-help_pixels() {
-    echo $(($(x11_count_color "$1" 212 912 1600 24 8080FF) + $(x11_count_color "$1" 212 912 1600 24 FF8080) +
-        $(x11_count_color "$1" 212 912 1600 24 FFFF00)))
-}
-
 # The help line comes after the banner, the drawing of the visible part and the blink.
 ready=0
 start=$SECONDS
 while [ $((SECONDS - start)) -lt 240 ]; do
     alive
     x11_screenshot "$W" shot.png || x11_fail "no screenshot"
-    if [ "$(help_pixels shot.png)" -gt 50 ]; then ready=1; break; fi
+    if [ "$(x11_help_pixels shot.png)" -gt 50 ]; then ready=1; break; fi
     sleep 0.25
 done
 [ $ready = 1 ] || x11_fail "no help line after 240 s; stderr: $(cat err.txt)"

@@ -21,13 +21,6 @@ W=$(x11_find_window 10 $P) || x11_fail "no window appeared; stderr: $(cat err.tx
 
 alive() { kill -0 $P 2>/dev/null || x11_fail "the program ended early; stderr: $(cat err.txt)"; }
 
-# help_pixels FILE: pixels of the help line's row in the colours the circuit
-# can leave current (LIGHTBLUE, LIGHTRED, YELLOW).
-help_pixels() {
-    echo $(($(x11_count_color "$1" 212 912 1600 24 8080FF) + $(x11_count_color "$1" 212 912 1600 24 FF8080) +
-        $(x11_count_color "$1" 212 912 1600 24 FFFF00)))
-}
-
 # The message, LIGHTCYAN at (62, 12), after the 9 s banner and the drawing.
 shown=0
 for i in $(seq 160); do
@@ -42,7 +35,7 @@ done
 sleep 3
 alive
 x11_screenshot "$W" shot.png || x11_fail "no screenshot"
-[ "$(help_pixels shot.png)" -eq 0 ] || x11_fail "the help line came without a key"
+[ "$(x11_help_pixels shot.png)" -eq 0 ] || x11_fail "the help line came without a key"
 
 x11_keys "$W" x || x11_fail "xdotool could not type"
 
@@ -51,7 +44,7 @@ ready=0
 for i in $(seq 80); do
     alive
     x11_screenshot "$W" shot.png || x11_fail "no screenshot"
-    if [ "$(help_pixels shot.png)" -gt 50 ]; then ready=1; break; fi
+    if [ "$(x11_help_pixels shot.png)" -gt 50 ]; then ready=1; break; fi
     sleep 0.25
 done
 [ $ready = 1 ] || x11_fail "no help line within 20 s of the key at the message"

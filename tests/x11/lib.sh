@@ -37,6 +37,8 @@
 #   x11_wait_output FILE LINES TIMEOUT_S
 #                                 wait until FILE has at least LINES lines
 #   x11_thread_wakes PID NAME     print the wakes of PID's thread NAME so far
+#   x11_help_pixels FILE.png      print the pixels of a program's help-line
+#                                 row in the colours the circuit can leave current
 #
 # Example:
 #   . tests/x11/lib.sh; x11_workdir; x11_start_xvfb
@@ -222,6 +224,12 @@ x11_wait_output() {
         sleep 0.05
     done
     return 1
+}
+
+# The help line's row (y 912..935) in LIGHTBLUE, LIGHTRED and YELLOW.
+x11_help_pixels() {
+    echo $(($(x11_count_color "$1" 212 912 1600 24 8080FF) + $(x11_count_color "$1" 212 912 1600 24 FF8080) +
+        $(x11_count_color "$1" 212 912 1600 24 FFFF00)))
 }
 
 # x11_thread_wakes PID NAME: voluntary context switches (wakes) of the
