@@ -79,7 +79,8 @@ bool ShmOutput::Open(Display* display, Window window)
 
     // Attaching fails only by an X error (the server cannot reach this
     // memory): catch it rather than let the default handler end the process.
-    // No other thread uses Xlib while the window opens.
+    // No other thread uses Xlib meanwhile (the program's thread speaks XCB,
+    // and only under the output mutex that the caller holds).
     g_x_error = false;
     XErrorHandler previous = XSetErrorHandler(TrapXError);
     attached_ = XShmAttach(display, info);

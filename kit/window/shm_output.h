@@ -18,8 +18,8 @@ namespace kit {
 
 class ShmOutput {
 public:
-    // On the window thread, while no other thread uses `display` (SDL's
-    // connection, the window thread's from now on). Makes the image at the
+    // On the window thread, while no other thread uses Xlib (`display` is
+    // SDL's connection, the window thread's). Makes the image at the
     // window's size, attaches it on `display` and on a second connection for
     // the program's thread. False, with nothing left open, where the server
     // cannot share memory with this process (a display on another machine,
