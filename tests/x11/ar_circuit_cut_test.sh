@@ -12,19 +12,13 @@ PROG=$(realpath "$1")
 FIXTURE=$(realpath "$(dirname "$0")/../fixtures/circuit-cut.txt")
 
 x11_session 1920x1080
-cp "$FIXTURE" DataPellorin-AR.txt || x11_fail "no fixture polygon"
+x11_start_program "$PROG" "$FIXTURE" DataPellorin-AR.txt
 
-SDL_AUDIODRIVER=dummy "$PROG" >out.txt 2>err.txt &
-P=$!
-x11_track $P
-W=$(x11_find_window 10 $P) || x11_fail "no window appeared; stderr: $(cat err.txt)"
-
-alive() { kill -0 $P 2>/dev/null || x11_fail "the program ended early; stderr: $(cat err.txt)"; }
 # The help line comes after the banner, the drawing of the visible part and the blink.
 ready=0
 start=$SECONDS
 while [ $((SECONDS - start)) -lt 240 ]; do
-    alive
+    x11_alive
     x11_screenshot "$W" shot.png || x11_fail "no screenshot"
     if [ "$(x11_help_pixels shot.png)" -gt 50 ]; then ready=1; break; fi
     sleep 0.25
@@ -36,7 +30,7 @@ grep -qx "circuit needs more than 700 points: cut at entry 699" err.txt ||
 
 # The key loop waits; a key outside the mode letters ends it.
 sleep 1
-alive
+x11_alive
 x11_keys "$W" x || x11_fail "xdotool could not type"
 x11_wait_exit $P 5
 rc=$?

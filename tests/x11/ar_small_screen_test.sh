@@ -14,12 +14,7 @@ COUNT_BOXES=$(realpath "$2")
 EXAMPLE=$(realpath "$(dirname "$0")/../../examples/DataPellorin-AR.txt")
 
 x11_session 1280x800
-cp "$EXAMPLE" DataPellorin-AR.txt || x11_fail "no example polygon"
-
-SDL_AUDIODRIVER=dummy "$PROG" >out.txt 2>err.txt &
-P=$!
-x11_track $P
-W=$(x11_find_window 10 $P) || x11_fail "no window appeared; stderr: $(cat err.txt)"
+x11_start_program "$PROG" "$EXAMPLE" DataPellorin-AR.txt
 read -r gw gh <<<"$(x11_geometry "$W")"
 [ "$gw $gh" = "1280 673" ] || x11_fail "window is $gw x $gh, expected 1280 x 673"
 

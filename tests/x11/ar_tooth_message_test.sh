@@ -12,19 +12,12 @@ PROG=$(realpath "$1")
 FIXTURE=$(realpath "$(dirname "$0")/../fixtures/tooth-message.txt")
 
 x11_session 1920x1080
-cp "$FIXTURE" DataPellorin-AR.txt || x11_fail "no fixture polygon"
-
-SDL_AUDIODRIVER=dummy "$PROG" >out.txt 2>err.txt &
-P=$!
-x11_track $P
-W=$(x11_find_window 10 $P) || x11_fail "no window appeared; stderr: $(cat err.txt)"
-
-alive() { kill -0 $P 2>/dev/null || x11_fail "the program ended early; stderr: $(cat err.txt)"; }
+x11_start_program "$PROG" "$FIXTURE" DataPellorin-AR.txt
 
 # The message, LIGHTCYAN at (62, 12), after the 9 s banner and the drawing.
 shown=0
 for i in $(seq 160); do
-    alive
+    x11_alive
     x11_screenshot "$W" shot.png || x11_fail "no screenshot"
     if [ "$(x11_count_color shot.png 62 12 560 24 80FFFF)" -gt 50 ]; then shown=1; break; fi
     sleep 0.25
@@ -33,7 +26,7 @@ done
 
 # The program waits: the circuit does not blink and no help line comes.
 sleep 3
-alive
+x11_alive
 x11_screenshot "$W" shot.png || x11_fail "no screenshot"
 [ "$(x11_help_pixels shot.png)" -eq 0 ] || x11_fail "the help line came without a key"
 
@@ -42,14 +35,14 @@ x11_keys "$W" x || x11_fail "xdotool could not type"
 # The run goes on to the circuit and the help line, and the key loop waits.
 ready=0
 for i in $(seq 80); do
-    alive
+    x11_alive
     x11_screenshot "$W" shot.png || x11_fail "no screenshot"
     if [ "$(x11_help_pixels shot.png)" -gt 50 ]; then ready=1; break; fi
     sleep 0.25
 done
 [ $ready = 1 ] || x11_fail "no help line within 20 s of the key at the message"
 sleep 1
-alive
+x11_alive
 
 # A key for the key loop now ends it.
 x11_keys "$W" q || x11_fail "xdotool could not type"

@@ -10,24 +10,7 @@ PROG=$(realpath "$1")
 EXAMPLE=$(realpath "$(dirname "$0")/../../examples/square/DataPellorin-AR.txt")
 
 x11_session 1920x1080
-cp "$EXAMPLE" DataPellorin-AR.txt || x11_fail "no example polygon"
-
-SDL_AUDIODRIVER=dummy "$PROG" >out.txt 2>err.txt &
-P=$!
-x11_track $P
-W=$(x11_find_window 10 $P) || x11_fail "no window appeared; stderr: $(cat err.txt)"
-
-# until_pixel X Y RRGGBB TIMEOUT_S: screenshots until the pixel has that colour.
-until_pixel() {
-    local i
-    for i in $(seq $(($4 * 4))); do
-        kill -0 $P 2>/dev/null || x11_fail "the program ended early; stderr: $(cat err.txt)"
-        x11_screenshot "$W" shot.png || x11_fail "no screenshot"
-        [ "$(x11_pixel shot.png "$1" "$2")" = "$3" ] && return 0
-        sleep 0.25
-    done
-    x11_fail "pixel ($1,$2) is $(x11_pixel shot.png "$1" "$2") after $4 s, expected $3"
-}
+x11_start_program "$PROG" "$EXAMPLE" DataPellorin-AR.txt
 
 # The square's circuit has four segments, so the help line is LIGHTRED; it
 # comes after the 9 s banner, the drawing and the blink.
@@ -43,20 +26,20 @@ x11_expect_pixel shot.png 180 120 FFFFFF "polygon, top edge"
 x11_expect_pixel shot.png 180 228 8080FF "first circuit segment"
 
 x11_keys "$W" m || x11_fail "xdotool could not type"
-until_pixel 234 180 FFFFFF 5
+x11_until_pixel 234 180 FFFFFF 5
 x11_expect_pixel shot.png 180 126 FFFFFF "tile along the top edge"
 x11_expect_pixel shot.png 126 180 FFFFFF "tile along the left edge"
 x11_expect_pixel shot.png 180 234 000000 "the last edge has no tile"
 x11_expect_pixel shot.png 180 120 C0C0C0 "tile outline"
 
 x11_keys "$W" p || x11_fail "xdotool could not type"
-until_pixel 126 228 80FFFF 5
+x11_until_pixel 126 228 80FFFF 5
 x11_expect_pixel shot.png 234 180 000000 "tiles erased"
 x11_expect_pixel shot.png 180 120 000000 "polygon erased"
 x11_expect_pixel shot.png 180 228 8080FF "first circuit segment"
 
 x11_keys "$W" B || x11_fail "xdotool could not type"
-until_pixel 180 120 FFFFFF 5
+x11_until_pixel 180 120 FFFFFF 5
 x11_expect_pixel shot.png 126 228 000000 "crosses erased"
 x11_expect_pixel shot.png 180 228 8080FF "first circuit segment"
 

@@ -12,24 +12,7 @@ PROG=$(realpath "$1")
 EXAMPLE=$(realpath "$(dirname "$0")/../../examples/square/DataPellorin-CR.txt")
 
 x11_session 1920x1080
-cp "$EXAMPLE" DataPellorin-CR.txt || x11_fail "no example polygon"
-
-SDL_AUDIODRIVER=dummy "$PROG" >out.txt 2>err.txt &
-P=$!
-x11_track $P
-W=$(x11_find_window 10 $P) || x11_fail "no window appeared; stderr: $(cat err.txt)"
-
-# until_pixel X Y RRGGBB TIMEOUT_S: screenshots until the pixel has that colour.
-until_pixel() {
-    local i
-    for i in $(seq $(($4 * 4))); do
-        kill -0 $P 2>/dev/null || x11_fail "the program ended early; stderr: $(cat err.txt)"
-        x11_screenshot "$W" shot.png || x11_fail "no screenshot"
-        [ "$(x11_pixel shot.png "$1" "$2")" = "$3" ] && return 0
-        sleep 0.25
-    done
-    x11_fail "pixel ($1,$2) is $(x11_pixel shot.png "$1" "$2") after $4 s, expected $3"
-}
+x11_start_program "$PROG" "$EXAMPLE" DataPellorin-CR.txt
 
 # The banner, shown for 8 s from the moment the window opens: the title and
 # the rotation line in LIGHTBLUE, the song line in LIGHTRED, the dateline in
@@ -81,20 +64,20 @@ x11_expect_pixel shot.png 252 180 80FFFF "Border mode: offset polygon"
 x11_expect_pixel shot.png 240 180 8080FF "Border mode: circuit"
 
 x11_keys "$W" m || x11_fail "xdotool could not type"
-until_pixel 246 180 FFFFFF 5
+x11_until_pixel 246 180 FFFFFF 5
 x11_expect_pixel shot.png 180 114 FFFFFF "tile along the top edge"
 x11_expect_pixel shot.png 114 180 FFFFFF "tile along the left edge"
 x11_expect_pixel shot.png 180 246 FFFFFF "tile along the bottom edge"
 x11_expect_pixel shot.png 252 180 C0C0C0 "tile outline"
 
 x11_keys "$W" p || x11_fail "xdotool could not type"
-until_pixel 126 240 FF80FF 5
+x11_until_pixel 126 240 FF80FF 5
 x11_expect_pixel shot.png 246 180 000000 "tiles erased"
 x11_expect_pixel shot.png 252 180 000000 "offset polygon erased"
 x11_expect_pixel shot.png 240 180 8080FF "first circuit segment"
 
 x11_keys "$W" c || x11_fail "xdotool could not type"
-until_pixel 126 240 FF8080 5
+x11_until_pixel 126 240 FF8080 5
 x11_expect_pixel shot.png 240 126 8080FF "crosses erased"
 x11_expect_pixel shot.png 252 180 000000 "circuit alone"
 x11_expect_pixel shot.png 240 180 8080FF "first circuit segment"

@@ -37,6 +37,14 @@
 #   x11_wait_output FILE LINES TIMEOUT_S
 #                                 wait until FILE has at least LINES lines
 #   x11_thread_wakes PID NAME     print the wakes of PID's thread NAME so far
+#   x11_start_program PROG POLYGON NAME
+#                                 copy POLYGON to NAME here and start PROG
+#                                 (no sound device; out.txt, err.txt); sets
+#                                 P and W, or fails when no window appears
+#   x11_alive                     fail when the program $P has ended
+#   x11_until_pixel X Y RRGGBB TIMEOUT_S
+#                                 screenshots of $W into shot.png until the
+#                                 pixel has that colour, or fail
 #   x11_help_pixels FILE.png      print the pixels of a program's help-line
 #                                 row in the colours the circuit can leave current
 #
@@ -224,6 +232,29 @@ x11_wait_output() {
         sleep 0.05
     done
     return 1
+}
+
+x11_start_program() {
+    cp "$2" "$3" || x11_fail "no polygon $2"
+    SDL_AUDIODRIVER=dummy "$1" >out.txt 2>err.txt &
+    P=$!
+    x11_track $P
+    W=$(x11_find_window 10 $P) || x11_fail "no window appeared; stderr: $(cat err.txt)"
+}
+
+x11_alive() {
+    kill -0 "$P" 2>/dev/null || x11_fail "the program ended early; stderr: $(cat err.txt)"
+}
+
+x11_until_pixel() {
+    local i
+    for i in $(seq $(($4 * 4))); do
+        x11_alive
+        x11_screenshot "$W" shot.png || x11_fail "no screenshot"
+        [ "$(x11_pixel shot.png "$1" "$2")" = "$3" ] && return 0
+        sleep 0.25
+    done
+    x11_fail "pixel ($1,$2) is $(x11_pixel shot.png "$1" "$2") after $4 s, expected $3"
 }
 
 # The help line's row (y 912..935) in LIGHTBLUE, LIGHTRED and YELLOW.
