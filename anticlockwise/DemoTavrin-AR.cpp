@@ -4,6 +4,7 @@
 
 int main()
 {
-    static RunTables tables;  // zeroed, and alive for the whole run
-    return RunRoadOn(ar::RunDemoTavrinAR, tables);
+    static RunTableStore store;  // zeroed, and alive for the whole run
+    RunTables tables = store.Tables();
+    return ar::RunDemoTavrinAR(tables);
 }

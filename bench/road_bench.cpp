@@ -82,9 +82,10 @@ struct Run {
 };
 
 // One road in the working directory with the given keys and record limit.
-Run RoadOnce(const Program& program, RunTables& t, const char* keys, std::size_t recordLimit)
+Run RoadOnce(const Program& program, RunTableStore& store, const char* keys, std::size_t recordLimit)
 {
-    std::memset(&t, 0, sizeof t);
+    std::memset(&store, 0, sizeof store);
+    RunTables t = store.Tables();
     kit::HeadlessReset();
     kit::SetKeyScript(keys);
     kit::SetRecordLimit(recordLimit);
@@ -92,7 +93,7 @@ Run RoadOnce(const Program& program, RunTables& t, const char* keys, std::size_t
     {
         Quiet quiet;
         t0 = Clock::now();
-        RunRoadOn(program.road, t);
+        program.road(t);
         t1 = Clock::now();
     }
     return {Ms(t0, t1), kit::CallCount(), kit::Now(), t.J, t.W};
@@ -119,14 +120,14 @@ int Bench(const Program& program, const std::string& dir)
         std::fprintf(stderr, "road_bench: cannot prepare %s\n", file.c_str());
         return 1;
     }
-    static RunTables t;
+    static RunTableStore store;
 
     std::vector<double> bare, recorded, pngMs;
     Run last{};
     for (int k = 0; k < kRuns; ++k)
-        bare.push_back(RoadOnce(program, t, "bpmc", 0).ms);
+        bare.push_back(RoadOnce(program, store, "bpmc", 0).ms);
     for (int k = 0; k < kRuns; ++k) {
-        last = RoadOnce(program, t, "bpmc", kit::kDefaultRecordLimit);
+        last = RoadOnce(program, store, "bpmc", kit::kDefaultRecordLimit);
         recorded.push_back(last.ms);
     }
     long pngBytes = 0;
@@ -155,7 +156,7 @@ int Bench(const Program& program, const std::string& dir)
 
     if (!WritePolygon(file, bigpoly::ZigzagAboveWindow()))
         return 1;
-    const Run z = RoadOnce(program, t, "bpmc", kit::kDefaultRecordLimit);
+    const Run z = RoadOnce(program, store, "bpmc", kit::kDefaultRecordLimit);
     std::printf(
         "%s, headless road, 700-point zigzag above the window, keys \"bpmc\": %.1f ms, %zu calls kept, "
         "%.1f s of delays\n",

@@ -1,6 +1,8 @@
 // The whole road of one clockwise run over the driver's tables.
 #pragma once
 
+#include "common/RunTables.h"
+
 namespace cr {
 
 // Opens the window, shows the banner, starts the sound, reads
@@ -9,9 +11,7 @@ namespace cr {
 // its start vertex, repairs and completes the circuit, shows the result and
 // runs the key loop (or, when nothing usable was read, the empty-input road),
 // stops the sound. Returns 0.
-// The tables are those of common/RunTables.h; the road is a DemoRoad.
-int RunDemoTavrinCR(short VERTEX[][2], short WERTEX[][2], short XYmin[][2], short XYmax[][2], double Slope[],
-                    int IndSharedEdge[], short VERTEX0[][2], short H[][2], short Z[][2], char C[], int I[],
-                    short U[][2], char E[], int K[], int& J, int& J_ORIG, int& W, int& WW);
+// The road is a DemoRoad.
+int RunDemoTavrinCR(RunTables& T);
 
 }  // namespace cr

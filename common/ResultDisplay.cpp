@@ -23,6 +23,11 @@ void RedrawOutlines(const short VERTEX[][2], const short VERTEX0[][2], int J)
     DrawPolyline(VERTEX, 0, J, WHITE);
 }
 
+void RedrawRunOutlines(const RunTables& T)
+{
+    RedrawOutlines(T.VERTEX, T.VERTEX0, T.J);
+}
+
 void BlinkCircuit(const short U[][2], const char E[], int W, short XYmin[][2], short XYmax[][2], double Slope[])
 {
     W = LastIndexInTables(W);

@@ -2,12 +2,16 @@
 // line, and the empty-input message.
 #pragma once
 
+#include "common/RunTables.h"
+
 extern const char kHelpLine[];
 extern const char kEmptyInputMessage[];
 
 // Circuit road: polygon and offset polygon erased in BLACK and drawn again,
 // the offset polygon LIGHTCYAN, the polygon WHITE.
 void RedrawOutlines(const short VERTEX[][2], const short VERTEX0[][2], int J);
+// The same for the run's polygon and offset polygon: a CircuitCompleted.
+void RedrawRunOutlines(const RunTables& T);
 
 // Circuit road: the circuit U[0..W] is shown 600 ms, erased 600 ms, twice,
 // then shown for good: LIGHTBLUE and LIGHTRED segments, YELLOW overlaps, and

@@ -121,16 +121,18 @@ void RunRoadChecked(DemoRoad road, const char* polygonFile, const uint8_t* data,
     t.Clear();
     kit::HeadlessReset();
     kit::SetKeyScript(keys);
-    int J = 0, J_ORIG = 0, W = 0, WW = 0;
+    RunTables T = {
+        t.VERTEX.data(),  t.WERTEX.data(), t.XYmin.data(), t.XYmax.data(), t.Slope.data(), t.IndSharedEdge.data(),
+        t.VERTEX0.data(), t.H.data(),      t.Z.data(),     t.U.data(),     t.C.data(),     t.E.data(),
+        t.I.data(),       t.K.data()};
 
     RunCapture cap;
     cap.Start();
-    const int exitCode = road(t.VERTEX.data(), t.WERTEX.data(), t.XYmin.data(), t.XYmax.data(), t.Slope.data(),
-                              t.IndSharedEdge.data(), t.VERTEX0.data(), t.H.data(), t.Z.data(), t.C.data(), t.I.data(),
-                              t.U.data(), t.E.data(), t.K.data(), J, J_ORIG, W, WW);
+    const int exitCode = road(T);
     cap.Finish();
 
     t.CheckGuards();
+    const int J = T.J, J_ORIG = T.J_ORIG, W = T.W, WW = T.WW;
     if (exitCode != 0)
         Fail("exit code %d", exitCode);
 

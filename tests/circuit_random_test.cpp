@@ -1,7 +1,8 @@
 // Many generated rectilinear polygons through the whole circuit chain:
-// normalisation, offset polygon, construction, reversal, tooth repair,
-// completion and the fixed edit. Every run must end, and every last index and
-// every vertex index must stay inside the tables.
+// normalisation, offset polygon and the program's circuit step (construction,
+// reversal, tooth repair, completion and the fixed edit); the raw circuit is
+// also built on its own. Every run must end, and every last index and every
+// vertex index must stay inside the tables.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,13 +11,12 @@
 #include <utility>
 #include <vector>
 
-#include "anticlockwise/CircuitCompletion.h"
-#include "anticlockwise/CircuitLists.h"
+#include "anticlockwise/CircuitStep.h"
 #include "anticlockwise/SettingsAR.h"
-#include "anticlockwise/ToothRepair.h"
 #include "common/CircuitBuild.h"
 #include "common/Normalisation.h"
 #include "common/OffsetPolygon.h"
+#include "common/RunTables.h"
 #include "common/Tables.h"
 #include "kit/bgikit.h"
 #include "kit/headless.h"
@@ -32,11 +32,18 @@ using polygen::ToothedRectangle;
 
 // --- one run of the chain -----------------------------------------------------
 
-short VERTEX[kTableSize][2], WERTEX[kTableSize][2], XYmin[kTableSize][2], XYmax[kTableSize][2];
-short VERTEX0[kTableSize][2], H[kTableSize][2], Z[kTableSize][2], U[kTableSize][2];
-double Slope[kTableSize];
-char C[kTableSize], E[kTableSize];
-int I[kTableSize], K[kTableSize];
+RunTableStore store;
+// The raw circuit on its own, built beside the program's circuit step.
+short rawH[kTableSize][2], rawZ[kTableSize][2];
+char rawC[kTableSize];
+int rawI[kTableSize];
+
+// The last index of the completed circuit, before the fixed edit.
+int completedW = -1;
+void KeepCompletedW(const RunTables& T)
+{
+    completedW = T.W;
+}
 
 struct Outcome {
     int J = 0, rawW = -1, WW = -1, W = -1, editedW = -1;
@@ -48,36 +55,38 @@ struct Outcome {
 Outcome RunChain(const std::vector<Pt>& chain)
 {
     Outcome o;
-    int J = static_cast<int>(chain.size()) - 1;
-    for (int k = 0; k <= J; ++k) {
-        WERTEX[k][0] = static_cast<short>(chain[k].first);
-        WERTEX[k][1] = static_cast<short>(chain[k].second);
+    RunTables T = store.Tables();
+    T.J = static_cast<int>(chain.size()) - 1;
+    for (int k = 0; k <= T.J; ++k) {
+        T.WERTEX[k][0] = static_cast<short>(chain[k].first);
+        T.WERTEX[k][1] = static_cast<short>(chain[k].second);
     }
-    NormalisePolygon(VERTEX, WERTEX, XYmin, XYmax, Slope, J, kChainCollected, ar::kRotationSense);
-    OffsetPolygon(VERTEX, Slope, VERTEX0, H, J, ar::kStartOffset, ar::kOffsetDrawnAtOnce);
+    NormalisePolygon(T.VERTEX, T.WERTEX, T.XYmin, T.XYmax, T.Slope, T.J, kChainCollected, ar::kRotationSense);
+    OffsetPolygon(T.VERTEX, T.Slope, T.VERTEX0, T.H, T.J, ar::kStartOffset, ar::kOffsetDrawnAtOnce);
+    const int J = T.J;
     o.J = J;
-    int W = -1, WW = -1;
     if (J >= 1) {
-        BuildRawCircuit(VERTEX, VERTEX0, H, Z, C, I, J, W, ar::kCircuitSeed);
+        int W = -1;
+        BuildRawCircuit(T.VERTEX, T.VERTEX0, rawH, rawZ, rawC, rawI, J, W, ar::kCircuitSeed);
         o.rawW = W;
         if (W >= 0 && W <= kLastEntry) {
-            o.rawEndsAtStart = Z[W][0] == VERTEX0[0][0] && Z[W][1] == VERTEX0[0][1];
+            o.rawEndsAtStart = rawZ[W][0] == T.VERTEX0[0][0] && rawZ[W][1] == T.VERTEX0[0][1];
             for (int k = 0; k <= W; ++k)
-                if (I[k] < -1 || I[k] > J)
+                if (rawI[k] < -1 || rawI[k] > J)
                     ++o.badRawIndex;
         }
     }
-    ar::BackwardTransform('a', J, W, VERTEX, VERTEX0, Z, I, C);
-    ar::RepairVertex('a', J, Xgrid, Ygrid, W, VERTEX, VERTEX0, Z, I, C, U, K, E, WW);
-    o.WW = WW;
-    ar::CompleteCircuit(VERTEX, VERTEX0, H, Z, I, C, U, K, E, J, W, WW);
-    o.W = W;
-    if (J >= 1 && W >= 0 && W <= kLastEntry) {
-        for (int k = 0; k <= W; ++k)
-            if (K[k] < -1 || K[k] > kLastEntry)
+    T.W = -1;
+    T.WW = -1;
+    completedW = -1;
+    ar::BuildCircuit(T, KeepCompletedW);
+    o.WW = T.WW;
+    o.W = J >= 1 ? completedW : T.W;
+    if (J >= 1 && o.W >= 0 && o.W <= kLastEntry) {
+        for (int k = 0; k <= o.W; ++k)
+            if (T.K[k] < -1 || T.K[k] > kLastEntry)
                 ++o.badFinalIndex;
-        ar::ApplyFixedEdit(U, E, W);
-        o.editedW = W;
+        o.editedW = T.W;
     }
     return o;
 }

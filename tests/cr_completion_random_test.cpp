@@ -1,6 +1,6 @@
 // Many generated clockwise polygons through the clockwise chain: orientation,
-// outer offset polygon, raw circuit, and the five steps of the tooth repair
-// and completion one by one. Every run stays inside the tables, and every
+// outer offset polygon and the program's circuit step; the first steps of the
+// tooth repair also one by one, to count the teeth they move. Every run stays inside the tables, and every
 // final point is a vertex of the polygon or of the offset polygon. Arbitrary
 // tables, indices and last indices keep the phase inside the tables too.
 #include <gtest/gtest.h>
@@ -14,9 +14,11 @@
 #include <vector>
 
 #include "clockwise/CircuitCompletionCR.h"
+#include "clockwise/CircuitStep.h"
 #include "common/CircuitBuild.h"
 #include "common/Normalisation.h"
 #include "common/OffsetPolygon.h"
+#include "common/RunTables.h"
 #include "common/Tables.h"
 #include "kit/headless.h"
 #include "tests/support/CircuitTables.h"
@@ -39,7 +41,14 @@ struct Tables {
         H{new short[kTableSize][2]}, Z{new short[kTableSize][2]}, U{new short[kTableSize][2]};
     std::unique_ptr<double[]> Slope{new double[kTableSize]};
     std::unique_ptr<char[]> C{new char[kTableSize]}, E{new char[kTableSize]};
-    std::unique_ptr<int[]> I{new int[kTableSize]}, K{new int[kTableSize]};
+    std::unique_ptr<int[]> I{new int[kTableSize]}, K{new int[kTableSize]}, IndSharedEdge{new int[kTableSize]};
+
+    RunTables View() const
+    {
+        return {VERTEX.get(),  WERTEX.get(), XYmin.get(), XYmax.get(), Slope.get(), IndSharedEdge.get(),
+                VERTEX0.get(), H.get(),      Z.get(),     U.get(),     C.get(),     E.get(),
+                I.get(),       K.get(),      0,           0,           0,           0};
+    }
 
     void Poison()
     {
@@ -73,6 +82,38 @@ bool IsVertexOf(const short P[][2], int J, const short Q[2])
     return false;
 }
 
+// The first three of the five steps one by one, on a copy of the polygon and
+// the offset polygon of t, to see the teeth that the tooth pass moves;
+// rawW receives the raw circuit's last index. Stderr is not kept: the
+// circuit step says the same.
+int MovedTeeth(const Tables& t, int J, int& rawW)
+{
+    static Tables p;
+    p.Poison();
+    for (int k = 0; k <= J; ++k)
+        for (int c = 0; c < 2; ++c) {
+            p.VERTEX[k][c] = t.VERTEX[k][c];
+            p.VERTEX0[k][c] = t.VERTEX0[k][c];
+        }
+    testing::internal::CaptureStderr();
+    int W = -1, WW = -1;
+    BuildRawCircuit(p.VERTEX.get(), p.VERTEX0.get(), p.H.get(), p.Z.get(), p.C.get(), p.I.get(), J, W, kSeedOnVertex);
+    rawW = W;
+    cr::ReverseCircuitAndOffsetPolygon(p.VERTEX0.get(), p.H.get(), p.Z.get(), p.C.get(), p.I.get(), p.E.get(),
+                                       p.K.get(), J, W);
+    cr::MergeStraightPoints(p.Z.get(), p.C.get(), p.I.get(), p.U.get(), p.E.get(), p.K.get(), W, WW);
+    const std::vector<int> before(p.I.get(), p.I.get() + W + 1);
+    const int merged = W;
+    cr::ToothPass(p.VERTEX.get(), p.VERTEX0.get(), p.Z.get(), p.C.get(), p.I.get(), p.U.get(), p.E.get(), p.K.get(), J,
+                  W);
+    testing::internal::GetCapturedStderr();
+    int moved = 0;
+    for (int k = 0; k <= merged; ++k)
+        if (p.I[k] != before[k])
+            ++moved;
+    return moved;
+}
+
 Outcome RunChain(Tables& t, const std::vector<Pt>& chain)
 {
     Outcome o;
@@ -86,30 +127,26 @@ Outcome RunChain(Tables& t, const std::vector<Pt>& chain)
     NormalisePolygon(t.VERTEX.get(), t.WERTEX.get(), t.XYmin.get(), t.XYmax.get(), t.Slope.get(), J, kChainCollected,
                      kSenseClockwise);
     OffsetPolygon(t.VERTEX.get(), t.Slope.get(), t.VERTEX0.get(), t.H.get(), J, kOuterOffset, kNotDrawn);
-    int W = -1, WW = -1;
-    BuildRawCircuit(t.VERTEX.get(), t.VERTEX0.get(), t.H.get(), t.Z.get(), t.C.get(), t.I.get(), J, W, kSeedOnVertex);
-    o.rawW = W;
+    RunTables T = t.View();
+    T.J = J;
+    T.W = -1;
+    T.WW = -1;
     if (J < 1) {
+        BuildRawCircuit(T.VERTEX, T.VERTEX0, T.H, T.Z, T.C, T.I, J, T.W, kSeedOnVertex);
+        o.rawW = T.W;
         o.err = testing::internal::GetCapturedStderr();
         return o;
     }
-    // The five steps one by one, to see the teeth that the tooth pass moves.
-    cr::ReverseCircuitAndOffsetPolygon(t.VERTEX0.get(), t.H.get(), t.Z.get(), t.C.get(), t.I.get(), t.E.get(),
-                                       t.K.get(), J, W);
-    cr::MergeStraightPoints(t.Z.get(), t.C.get(), t.I.get(), t.U.get(), t.E.get(), t.K.get(), W, WW);
-    const std::vector<int> before(t.I.get(), t.I.get() + W + 1);
-    const int merged = W;
-    W = cr::ToothPass(t.VERTEX.get(), t.VERTEX0.get(), t.Z.get(), t.C.get(), t.I.get(), t.U.get(), t.E.get(), t.K.get(),
-                      J, W);
-    for (int k = 0; k <= merged; ++k)
-        if (t.I[k] != before[k])
-            ++o.movedTeeth;
-    W = cr::OffsetRetracePass(t.U.get(), t.E.get(), t.K.get(), W, t.VERTEX0.get(), J, t.Z.get(), t.C.get(), t.I.get());
-    W = cr::StraightThroughPass(t.Z.get(), t.C.get(), t.I.get(), W, t.U.get(), t.E.get(), t.K.get());
     o.err = testing::internal::GetCapturedStderr();
+    o.movedTeeth = MovedTeeth(t, J, o.rawW);
+
+    testing::internal::CaptureStderr();
+    cr::BuildCircuit(T, nullptr);
+    o.err += testing::internal::GetCapturedStderr();
     o.J = J;
-    o.W = W;
-    o.WW = WW;
+    o.W = T.W;
+    o.WW = T.WW;
+    const int W = T.W;
     if (W < 0 || W > kLastEntry || J < 1 || J > kLastEntry)
         return o;
     for (int k = 0; k <= W; ++k) {

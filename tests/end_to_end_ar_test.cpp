@@ -107,13 +107,14 @@ TEST(EndToEndAR, CopyAtAKeyReadIsThePictureOfThatMoment)
     ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
     for (int read : {2, 4}) {
         SCOPED_TRACE(read);
-        auto tables = std::make_unique<RunTables>();
+        auto store = std::make_unique<RunTableStore>();
+        RunTables tables = store->Tables();
         kit::HeadlessReset();
         kit::SetKeyScript(keys);
         kit::SetRecordLimit(0);
         kit::SnapshotAtRead(read);
         ASSERT_EQ(chdir(dir.c_str()), 0);
-        RunRoadOn(ar::RunDemoTavrinAR, *tables);
+        ar::RunDemoTavrinAR(tables);
         ASSERT_EQ(chdir(cwd), 0);
         ASSERT_TRUE(kit::SnapshotTaken());
         std::vector<unsigned char> copy;

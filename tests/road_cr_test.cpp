@@ -8,10 +8,9 @@
 #include "tests/support/RoadWorkDir.h"
 
 #include "anticlockwise/CircuitCompletion.h"
-#include "clockwise/CircuitCompletionCR.h"
+#include "clockwise/CircuitStep.h"
 #include "clockwise/InitScreen.h"
 #include "clockwise/SettingsCR.h"
-#include "common/CircuitBuild.h"
 #include "common/Normalisation.h"
 #include "common/OffsetPolygon.h"
 #include "common/ResultDisplay.h"
@@ -150,16 +149,16 @@ TEST_F(RoadCR, SquareEndsWithItsClockwiseTables)
         SCOPED_TRACE(c.what);
         const road::RoadResult r = Run(road::PolygonFileText(c.input), "x");
         ExpectStopAtTheEnd(r);
-        const road::RoadTables& t = r.tables;
+        const RunTables& t = r.tables;
         ASSERT_EQ(t.J, 4);
-        EXPECT_EQ(road::RoadTables::Points(t.VERTEX, 4),
+        EXPECT_EQ(road::Points(t.VERTEX, 4),
                   (std::vector<Point>{{240, 240}, {120, 240}, {120, 120}, {240, 120}, {240, 240}}));
-        EXPECT_EQ(road::RoadTables::Points(t.VERTEX0, 4),
+        EXPECT_EQ(road::Points(t.VERTEX0, 4),
                   (std::vector<Point>{{252, 252}, {252, 108}, {108, 108}, {108, 252}, {252, 252}}));
         ASSERT_EQ(t.W, 4);
-        EXPECT_EQ(road::RoadTables::Points(t.U, 4),
+        EXPECT_EQ(road::Points(t.U, 4),
                   (std::vector<Point>{{240, 240}, {240, 120}, {120, 120}, {120, 240}, {240, 240}}));
-        EXPECT_EQ(std::string(t.E.data(), 5), "bbbbb");
+        EXPECT_EQ(std::string(t.E, 5), "bbbbb");
     }
 }
 
@@ -290,31 +289,31 @@ TEST_F(RoadCR, NoFixedEditOfTheLongCircuit)
     ASSERT_GE(r.tables.W, 70);
 
     // The same phases on the same polygon, every edge of which is accepted.
-    auto t = std::make_unique<RunTables>();
+    auto store = std::make_unique<RunTableStore>();
+    RunTables T = store->Tables();
     std::istringstream in(comb);
-    in >> t->J;
+    in >> T.J;
     std::string comma;
-    for (int k = 0; k <= t->J; ++k) {
-        in >> t->WERTEX[k][0] >> comma >> t->WERTEX[k][1];
-        if (k < t->J)
+    for (int k = 0; k <= T.J; ++k) {
+        in >> T.WERTEX[k][0] >> comma >> T.WERTEX[k][1];
+        if (k < T.J)
             in >> comma;
     }
     kit::HeadlessReset();
-    NormalisePolygon(t->VERTEX, t->WERTEX, t->XYmin, t->XYmax, t->Slope, t->J, kChainCollected, cr::kRotationSense);
-    OffsetPolygon(t->VERTEX, t->Slope, t->VERTEX0, t->H, t->J, cr::kStartOffset, cr::kOffsetDrawnAtOnce);
-    BuildRawCircuit(t->VERTEX, t->VERTEX0, t->H, t->Z, t->C, t->I, t->J, t->W, cr::kCircuitSeed);
-    cr::RepairAndCompleteCircuit(t->VERTEX, t->VERTEX0, t->H, t->Z, t->C, t->I, t->U, t->E, t->K, t->J, t->W, t->WW);
+    NormalisePolygon(T.VERTEX, T.WERTEX, T.XYmin, T.XYmax, T.Slope, T.J, kChainCollected, cr::kRotationSense);
+    OffsetPolygon(T.VERTEX, T.Slope, T.VERTEX0, T.H, T.J, cr::kStartOffset, cr::kOffsetDrawnAtOnce);
+    cr::BuildCircuit(T, nullptr);
 
-    ASSERT_EQ(r.tables.W, t->W);
+    ASSERT_EQ(r.tables.W, T.W);
     std::vector<Point> expected;
-    for (int k = 0; k <= t->W; ++k)
-        expected.push_back({t->U[k][0], t->U[k][1]});
-    EXPECT_EQ(road::RoadTables::Points(r.tables.U, r.tables.W), expected);
+    for (int k = 0; k <= T.W; ++k)
+        expected.push_back({T.U[k][0], T.U[k][1]});
+    EXPECT_EQ(road::Points(r.tables.U, r.tables.W), expected);
 
     // The anticlockwise program's edit would have moved these points.
-    int W = t->W;
-    ar::ApplyFixedEdit(t->U, t->E, W);
-    EXPECT_EQ(W, t->W - 1);
+    int W = T.W;
+    ar::ApplyFixedEdit(T.U, T.E, W);
+    EXPECT_EQ(W, T.W - 1);
 }
 
 // No polygon: the console line, the empty-input message twice with the help
@@ -433,7 +432,7 @@ TEST_F(RoadCR, BundledExampleThroughEveryModeEndsWithExitCodeZero)
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.tables.J, r.tables.J_ORIG) << "every edge of the example is accepted";
     EXPECT_LT(kit::Now(), 30000) << "a short run: banner, drawing, blink and pause";
-    EXPECT_EQ(road::RoadTables::Points(r.tables.VERTEX, 0), (std::vector<Point>{{1260, 660}}))
+    EXPECT_EQ(road::Points(r.tables.VERTEX, 0), (std::vector<Point>{{1260, 660}}))
         << "started at the vertex of largest x, largest y";
 
     std::vector<long> keys;

@@ -523,7 +523,7 @@ bool ReachesMosaic(const std::vector<int>& keys)
 
 void CheckRun(const Case& c, const road::RoadResult& r)
 {
-    const road::RoadTables& t = r.tables;
+    const RunTables& t = r.tables;
     EXPECT_EQ(r.exitCode, 0);
 
     // Console: the line feed after the count, then only Mosaic "error" lines.
@@ -598,7 +598,7 @@ void CheckRun(const Case& c, const road::RoadResult& r)
     if (c.goodPolygon) {
         EXPECT_EQ(err, "");
         EXPECT_GE(t.J, 4) << "every edge of a simple polygon is accepted";
-        EXPECT_EQ(t.VERTEX[t.J], t.VERTEX[0]) << "the polygon stays closed";
+        EXPECT_EQ(road::Points(t.VERTEX + t.J, 0), road::Points(t.VERTEX, 0)) << "the polygon stays closed";
     }
 }
 

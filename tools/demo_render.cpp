@@ -221,14 +221,15 @@ int main(int argc, char** argv)
     if (!tablesPath.empty())
         ReadPolygonAsRead(program->polygonFile, VERTEX_ORIG, J_ORIG_READ);
 
-    static RunTables t;
+    static RunTableStore store;
+    RunTables t = store.Tables();
 
     kit::HeadlessReset();
     kit::SetKeyScript(keys);
     kit::SetRecordLimit(0);  // nothing here reads the call record
     if (snapshotAtScriptEnd)
         kit::SnapshotAtRead(static_cast<int>(keys.size()) + 1);
-    const int rc = RunRoadOn(program->road, t);
+    const int rc = program->road(t);
     std::fflush(stdout);
 
     // On the empty-input road there is no circuit: an empty block.

@@ -101,11 +101,12 @@ ConsoleLineMoment RunUntilConsoleLine(const Program& program, const std::string&
     close(pipeFds[1]);
     kit::HeadlessReset();
     kit::SetKeyScript(keys);
-    auto tables = std::make_unique<RunTables>();
+    auto store = std::make_unique<RunTableStore>();
+    RunTables tables = store->Tables();
     char cwd[4096];
     const bool moved = getcwd(cwd, sizeof cwd) && chdir(workDir.c_str()) == 0;
     if (moved)
-        seen.exitCode = RunRoadOn(program.road, *tables);
+        seen.exitCode = program.road(tables);
     capture::FlushAll();
     dup2(savedOut, 1);  // the pipe's last writer goes: the watcher reads to its end
     close(savedOut);
@@ -113,7 +114,7 @@ ConsoleLineMoment RunUntilConsoleLine(const Program& program, const std::string&
     close(pipeFds[0]);
     if (moved && chdir(cwd) != 0)
         throw std::runtime_error("cannot return to the old working directory");
-    seen.J_ORIG = tables->J_ORIG;
+    seen.J_ORIG = tables.J_ORIG;
     return seen;
 }
 

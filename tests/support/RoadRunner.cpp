@@ -24,19 +24,7 @@ const Program kAR = {"DemoTavrin-AR", ar::kPolygonFile, ar::kSoundFile, ar::RunD
 const Program kCR = {"DemoTavrin-CR", cr::kPolygonFile, cr::kSoundFile, cr::RunDemoTavrinCR};
 const Program* const kBothPrograms[2] = {&kAR, &kCR};
 
-namespace {
-
-void CopyPoints(PointTable& to, const short from[700][2])
-{
-    for (int k = 0; k < 700; ++k) {
-        to[k][0] = from[k][0];
-        to[k][1] = from[k][1];
-    }
-}
-
-}  // namespace
-
-std::vector<Point> RoadTables::Points(const PointTable& table, int last)
+std::vector<Point> Points(const short table[][2], int last)
 {
     std::vector<Point> points;
     for (int k = 0; k <= last && k < 700; ++k)
@@ -72,8 +60,9 @@ RoadResult RunRoadAsIs(const Program& program, const std::vector<int>& keys, con
     kit::HeadlessReset();
     kit::SetKeyScript(keys);
 
-    auto arrays = std::make_unique<RunTables>();  // value-initialised: all zero
     RoadResult result;
+    result.store = std::make_shared<RunTableStore>();  // value-initialised: all zero
+    result.tables = result.store->Tables();
 
     char cwd[4096];
     if (!getcwd(cwd, sizeof cwd))
@@ -84,7 +73,7 @@ RoadResult RunRoadAsIs(const Program& program, const std::vector<int>& keys, con
     capture::FlushAll();
     {
         capture::Capture out(1), err(2);
-        result.exitCode = RunRoadOn(program.road, *arrays);
+        result.exitCode = program.road(result.tables);
         capture::FlushAll();
         result.err = err.Finish();
         result.out = out.Finish();
@@ -92,28 +81,6 @@ RoadResult RunRoadAsIs(const Program& program, const std::vector<int>& keys, con
     if (chdir(cwd) != 0)
         throw std::runtime_error("cannot return to the old working directory");
 
-    const RunTables& a = *arrays;
-    RoadTables& t = result.tables;
-    CopyPoints(t.VERTEX, a.VERTEX);
-    CopyPoints(t.WERTEX, a.WERTEX);
-    CopyPoints(t.XYmin, a.XYmin);
-    CopyPoints(t.XYmax, a.XYmax);
-    CopyPoints(t.VERTEX0, a.VERTEX0);
-    CopyPoints(t.H, a.H);
-    CopyPoints(t.Z, a.Z);
-    CopyPoints(t.U, a.U);
-    for (int k = 0; k < 700; ++k) {
-        t.Slope[k] = a.Slope[k];
-        t.IndSharedEdge[k] = a.IndSharedEdge[k];
-        t.I[k] = a.I[k];
-        t.K[k] = a.K[k];
-        t.C[k] = a.C[k];
-        t.E[k] = a.E[k];
-    }
-    t.J = a.J;
-    t.J_ORIG = a.J_ORIG;
-    t.W = a.W;
-    t.WW = a.WW;
     return result;
 }
 

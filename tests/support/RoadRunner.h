@@ -2,7 +2,7 @@
 // working directory, and hands back what it printed and its final tables.
 #pragma once
 
-#include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -25,25 +25,18 @@ extern const Program kCR;
 extern const Program* const kBothPrograms[2];
 
 using Point = std::pair<int, int>;
-using PointTable = std::array<std::array<short, 2>, 700>;
 
-// Copies of the road's tables and scalars after the run.
-struct RoadTables {
-    PointTable VERTEX{}, WERTEX{}, XYmin{}, XYmax{}, VERTEX0{}, H{}, Z{}, U{};
-    std::array<double, 700> Slope{};
-    std::array<int, 700> IndSharedEdge{}, I{}, K{};
-    std::array<char, 700> C{}, E{};
-    int J = 0, J_ORIG = 0, W = 0, WW = 0;
-
-    // Points 0..last of a point table, for easy comparison.
-    static std::vector<Point> Points(const PointTable& table, int last);
-};
+// Points 0..last of a point table (at most its 700 entries), for easy comparison.
+std::vector<Point> Points(const short table[][2], int last);
 
 struct RoadResult {
     int exitCode = -1;
     std::string out;  // what the road wrote to stdout
     std::string err;  // what the road wrote to stderr
-    RoadTables tables;
+    // The road's tables and scalars after the run, kept in `store` (shared by
+    // the copies of this result).
+    std::shared_ptr<RunTableStore> store;
+    RunTables tables{};
 };
 
 // A fresh empty directory under the system's temporary directory.
