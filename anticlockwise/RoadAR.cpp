@@ -1,7 +1,6 @@
 #include "anticlockwise/RoadAR.h"
 
 #include "anticlockwise/CircuitStep.h"
-#include "anticlockwise/EdgeChecksAR.h"
 #include "anticlockwise/InitScreen.h"
 #include "anticlockwise/SettingsAR.h"
 #include "common/EdgeValidationLoop.h"
@@ -28,8 +27,7 @@ int RunDemoTavrinAR(RunTables& T)
     ReadPolygonFile(kPolygonFile, T.VERTEX, T.J, T.J_ORIG);
 
     if (T.J >= 1)
-        ValidateEdges(T.VERTEX, T.WERTEX, T.XYmin, T.XYmax, T.Slope, T.IndSharedEdge, T.J, kEdgeChecks,
-                      kDrawDelayVertical, kDrawDelayHorizontal, kEraseDelay, kVerdict, kRedrawBack, kRejectionRedraws);
+        ValidateEdges(T.VERTEX, T.WERTEX, T.XYmin, T.XYmax, T.Slope, T.IndSharedEdge, T.J, kEdgeChecks, kValidation);
     else
         T.J = 0;  // no polygon: a count of 0 or less takes the empty-input road
 

@@ -1,7 +1,8 @@
 // The anticlockwise program's own values, all in one place: its files, its
 // banner lines, its check times and redraw windows, its validation verdicts,
 // its rotation sense, offset, circuit seed and display settings. The road
-// hands them to the shared phases of common/.
+// hands them to the shared phases of common/; its four edge checks are the
+// shared ones bound to its check settings.
 #pragma once
 
 #include "common/CircuitBuild.h"
@@ -28,24 +29,36 @@ constexpr int kSongX = 362;
 constexpr const char* kDateline = " Linz, December 2026 \n";
 
 // Edge checks: blink times (ms) and the input polyline each redraws afterwards.
-constexpr EdgeCheckTimes kCrossedTimes = {.ShowTime = 1000, .LastShowTime = 3000, .EraseTime = 600, .RedrawBack = 50};
-constexpr EdgeCheckTimes kSharedTimes = {
-    .ShowTime = 1000, .LastShowTime = 3500, .EraseTime = 800, .RedrawBack = kNoRedraw};
-constexpr EdgeCheckTimes kTouchedTimes = {.ShowTime = 1000, .LastShowTime = 3500, .EraseTime = 800, .RedrawBack = 50};
-constexpr EdgeCheckTimes kOverlapTimes = {
-    .ShowTime = 1000, .LastShowTime = 3500, .EraseTime = 800, .RedrawBack = kNoRedraw};
-constexpr int kSharedBlinkSense = kBlinkOppositeWays;
+inline constexpr EdgeCheckSettings kEdgeChecking = {
+    .Crossed = {.ShowTime = 1000, .LastShowTime = 3000, .EraseTime = 600, .RedrawBack = 50},
+    .Shared = {.ShowTime = 1000, .LastShowTime = 3500, .EraseTime = 800, .RedrawBack = kNoRedraw},
+    .Touched = {.ShowTime = 1000, .LastShowTime = 3500, .EraseTime = 800, .RedrawBack = 50},
+    .Overlap = {.ShowTime = 1000, .LastShowTime = 3500, .EraseTime = 800, .RedrawBack = kNoRedraw},
+    .SharedBlinkSense = kBlinkOppositeWays,
+};
+
+// The program's four checks under their own names, and in the order the
+// validation calls them.
+inline constexpr auto& EdgeIntersection = EdgeChecksWith<kEdgeChecking>::EdgeIntersection;
+inline constexpr auto& SharedEdge = EdgeChecksWith<kEdgeChecking>::SharedEdge;
+inline constexpr auto& TouchedEdge = EdgeChecksWith<kEdgeChecking>::TouchedEdge;
+inline constexpr auto& OverlapVertex = EdgeChecksWith<kEdgeChecking>::OverlapVertex;
+inline constexpr auto& kEdgeChecks = EdgeChecksWith<kEdgeChecking>::InOrder;
 
 // Edge validation: ms after each 2-pixel step of the drawing and of the
 // erasing; per check (EdgeIntersection, SharedEdge, TouchedEdge,
 // OverlapVertex) and kind (vertical, horizontal) whether a rejection asks for
-// a WHITE redraw and how far back it goes.
-constexpr int kDrawDelayVertical = 18;
-constexpr int kDrawDelayHorizontal = 17;
-constexpr int kEraseDelay = 21;
-inline constexpr char kVerdict[4][2] = {{'n', 'n'}, {'y', 'y'}, {'y', 'y'}, {'y', 'n'}};
-inline constexpr int kRedrawBack[4][2] = {{0, 0}, {30, 35}, {30, 140}, {125, 0}};
-constexpr bool kRejectionRedraws = kRedrawCollectedChain;
+// a WHITE redraw and how far back it goes (over the collected chain).
+constexpr EdgeValidationSettings kValidation = {
+    .DrawDelayVertical = 18,
+    .DrawDelayHorizontal = 17,
+    .EraseDelay = 21,
+    .Rejection = {{.Verdict = {'n', 'n'}, .Back = {0, 0}},
+                  {.Verdict = {'y', 'y'}, .Back = {30, 35}},
+                  {.Verdict = {'y', 'y'}, .Back = {30, 140}},
+                  {.Verdict = {'y', 'n'}, .Back = {125, 0}}},
+    .RedrawInput = kRedrawCollectedChain,
+};
 
 // Orientation, offset polygon and circuit.
 constexpr int kRotationSense = kSenseAnticlockwise;

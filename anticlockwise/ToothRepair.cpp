@@ -18,11 +18,17 @@ constexpr const char* kNoAlternativeMessage = " ToothIndex not defined - Error o
 
 // Border walks keep left turns and back up over anything else; offset walks
 // keep right turns and back up over anything else.
-constexpr int kBorderAppend = kLeftTurn;
-constexpr int kBorderBack = kWalkRight | kWalkReversal | kWalkStraight;
-constexpr int kOffsetAppend = kRightTurn;
-constexpr int kOffsetBack = kWalkStraight | kWalkLeft | kWalkReversal;
-constexpr const char* kNoStopTags = "";
+constexpr WalkRule kBorderWalk = {.AppendTurn = kLeftTurn,
+                                  .BackTurns = kWalkRight | kWalkReversal | kWalkStraight,
+                                  .StopTags = "",
+                                  .MaxBack = kAnyNumberBack};
+constexpr WalkRule OffsetWalkRule(int MaxBack)
+{
+    return {.AppendTurn = kRightTurn,
+            .BackTurns = kWalkStraight | kWalkLeft | kWalkReversal,
+            .StopTags = "",
+            .MaxBack = MaxBack};
+}
 
 // Only the written entries 0..Last of a table can match anything.
 bool Within(long long n, int Last)
@@ -36,15 +42,14 @@ bool Within(long long n, int Last)
 int WalkLeg(int k, short Ex, short Ey, int EndIndex, char EndTag, int OffsetMaxBack, const short VERTEX[][2],
             const short VERTEX0[][2], int J, int K[], char E[], short U[][2])
 {
-    bool full = false;
     const int first = K[k];
     if (!Within(first, J) || k + 1 > kLastEntry)
         return -1;
-    int last = k + 1;
-    PutCircuitEntry(U, K, E, last, VERTEX[first][0], VERTEX[first][1], first, 'b');
-    last = WalkAlong(VERTEX, J, first, EndIndex, 'b', Ex, Ey, EndIndex, EndTag, U, K, E, last, kBorderAppend,
-                     kBorderBack, k, kNoStopTags, -1, full);
-    if (last < 0 || full)
+    PutCircuitEntry(U, K, E, k + 1, VERTEX[first][0], VERTEX[first][1], first, 'b');
+    CircuitWriting leg{U, K, E, k + 1, false};
+    const WalkPoint end = {Ex, Ey, EndIndex, EndTag};
+    int last = WalkAlong(VERTEX, J, first, EndIndex, 'b', end, leg, kBorderWalk, k);
+    if (last < 0 || leg.Full)
         return -1;
 
     // Switch onto the offset polygon at the vertex of the point before.
@@ -52,9 +57,8 @@ int WalkLeg(int k, short Ex, short Ey, int EndIndex, char EndTag, int OffsetMaxB
     if (!Within(m, J))
         return -1;
     PutCircuitEntry(U, K, E, last, VERTEX0[m][0], VERTEX0[m][1], m, 'r');
-    last = WalkAlong(VERTEX0, J, m, EndIndex, 'r', Ex, Ey, EndIndex, EndTag, U, K, E, last, kOffsetAppend, kOffsetBack,
-                     last - 1, kNoStopTags, OffsetMaxBack, full);
-    if (last < 0 || full)
+    last = WalkAlong(VERTEX0, J, m, EndIndex, 'r', end, leg, OffsetWalkRule(OffsetMaxBack), last - 1);
+    if (last < 0 || leg.Full)
         return -1;
     return last;
 }

@@ -1,7 +1,5 @@
 #include "clockwise/CircuitCompletionCR.h"
 
-#include <cstdio>
-
 #include "clockwise/ToothMeasure.h"
 #include "common/CleanMultVertDemo.h"
 #include "common/ListRoutines.h"
@@ -12,8 +10,6 @@
 namespace cr {
 
 namespace {
-
-constexpr int kAnyNumberBack = -1;
 
 bool NamesOffsetVertex(long long n, int J)
 {
@@ -45,23 +41,28 @@ void MoveToothWhenShorter(const short VERTEX0[][2], short Z[][2], char C[], int 
     }
 }
 
-// Rebuilds the segment from U[o] to Z[p] along the offset polygon, starting
-// at the offset vertex K[o]. Returns the new last index, or -1 when the walk
-// would need an offset vertex outside VERTEX0[0..J] (nothing is written).
-int RebuildSegment(const short VERTEX0[][2], const short Z[][2], const char C[], const int I[], short U[][2], char E[],
-                   int K[], int J, int p, int o, bool& full)
+// Rebuilds the segment from U[o] (o = Out.Last) to Z[p] along the offset
+// polygon, starting at the offset vertex K[o]. Returns the new last index, or
+// -1 when the walk would need an offset vertex outside VERTEX0[0..J] (nothing
+// is written).
+int RebuildSegment(const short VERTEX0[][2], const short Z[][2], const char C[], const int I[], CircuitWriting& Out,
+                   int J, int p)
 {
-    const int q = K[o];
+    const int o = Out.Last;
+    const int q = Out.K[o];
     const int end = I[p];
     if (!NamesOffsetVertex(q, J) || (q < end && end - 1LL > J))
         return -1;
-    if (o + 1 > kLastEntry) {
-        full = true;
+    if (!AppendCircuitEntry(Out, VERTEX0[q][0], VERTEX0[q][1], q, 'r'))
         return o;
-    }
-    PutCircuitEntry(U, K, E, o + 1, VERTEX0[q][0], VERTEX0[q][1], q, 'r');
-    return WalkAlong(VERTEX0, J, q, end, 'r', Z[p][0], Z[p][1], end, C[p], U, K, E, o + 1, kRightTurn,
-                     kRepairWalkBackTurns, o, kRepairWalkStopTags, kAnyNumberBack, full);
+    const WalkRule rule = {.AppendTurn = kRightTurn,
+                           .BackTurns = kRepairWalkBackTurns,
+                           .StopTags = kRepairWalkStopTags,
+                           .MaxBack = kAnyNumberBack};
+    const int last = WalkAlong(VERTEX0, J, q, end, 'r', {Z[p][0], Z[p][1], end, C[p]}, Out, rule, o);
+    if (last < 0)
+        Out.Last = o;  // the entry at o + 1 is left as scratch
+    return last;
 }
 
 }  // namespace
@@ -95,40 +96,28 @@ int ToothPass(const short VERTEX[][2], const short VERTEX0[][2], short Z[][2], c
 {
     J = ClampLastIndex(J, "ToothPass");
     W = ClampLastIndex(W, "ToothPass");
-    if (W < 0)
+    CircuitWriting out{U, K, E, 0, false};
+    if (!StartCircuitCopy(Z, I, C, W, out))
         return W;
-    CopyCircuitEntry(Z, I, C, 0, U, K, E, 0);
-    if (W == 0)
-        return 0;
-    CopyCircuitEntry(Z, I, C, 1, U, K, E, 1);
-    int o = 1;
 
-    bool full = false;
-    for (int w = 1; w <= W - 1 && !full; ++w) {
+    for (int w = 1; w <= W - 1 && !out.Full; ++w) {
         const int p = w + 1;
+        const int o = out.Last;
         K[o] = I[w];
         if (ToothBesideVertex(VERTEX, Z, C, I, p, J))
             MoveToothWhenShorter(VERTEX0, Z, C, I, U, E, K, J, W, w, p, o);
 
         if (C[p] == 'c' || C[w] == 'c') {
-            const int last = RebuildSegment(VERTEX0, Z, C, I, U, E, K, J, p, o, full);
-            if (last >= 0) {
-                o = last;
+            if (RebuildSegment(VERTEX0, Z, C, I, out, J, p) >= 0)
                 continue;
-            }
             // Without the offset vertices it needs, the segment stays as it is.
         }
-        if (o + 1 > kLastEntry) {
-            full = true;
+        if (!AppendCircuitEntry(out, Z[p][0], Z[p][1], I[p], C[p]))
             break;
-        }
-        ++o;
-        CopyCircuitEntry(Z, I, C, p, U, K, E, o);
     }
-    if (full)
-        std::fprintf(stderr, "ToothPass: the circuit needs more than %d points, cut at entry %d\n", kTableSize,
-                     kLastEntry);
-    return o;
+    if (out.Full)
+        ReportCircuitCut("tooth-repaired circuit");
+    return out.Last;
 }
 
 int OffsetRetracePass(const short U[][2], const char E[], const int K[], int W, const short VERTEX0[][2], int J,

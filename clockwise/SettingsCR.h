@@ -1,7 +1,8 @@
 // The clockwise program's own values, all in one place: its files, its
 // banner lines, its check times and redraw windows, its validation verdicts,
 // its rotation sense, offset, circuit seed and display settings. The road
-// hands them to the shared phases of common/.
+// hands them to the shared phases of common/; its four edge checks are the
+// shared ones bound to its check settings.
 #pragma once
 
 #include "common/CircuitBuild.h"
@@ -31,24 +32,38 @@ constexpr const char* kDateline = " Linz, March 2026 \n";
 // Edge checks: the same blink times for all four (ms), each its own window of
 // the input polyline redrawn afterwards; the shared-stretch message blinks
 // for edges running the same way.
-constexpr EdgeCheckTimes kCrossedTimes = {.ShowTime = 1500, .LastShowTime = 2600, .EraseTime = 400, .RedrawBack = 50};
-constexpr EdgeCheckTimes kSharedTimes = {
-    .ShowTime = 1500, .LastShowTime = 2600, .EraseTime = 400, .RedrawBack = kNoRedraw};
-constexpr EdgeCheckTimes kTouchedTimes = {.ShowTime = 1500, .LastShowTime = 2600, .EraseTime = 400, .RedrawBack = 60};
-constexpr EdgeCheckTimes kOverlapTimes = {.ShowTime = 1500, .LastShowTime = 2600, .EraseTime = 400, .RedrawBack = 120};
-constexpr int kSharedBlinkSense = kBlinkSameWay;
+inline constexpr EdgeCheckSettings kEdgeChecking = {
+    .Crossed = {.ShowTime = 1500, .LastShowTime = 2600, .EraseTime = 400, .RedrawBack = 50},
+    .Shared = {.ShowTime = 1500, .LastShowTime = 2600, .EraseTime = 400, .RedrawBack = kNoRedraw},
+    .Touched = {.ShowTime = 1500, .LastShowTime = 2600, .EraseTime = 400, .RedrawBack = 60},
+    .Overlap = {.ShowTime = 1500, .LastShowTime = 2600, .EraseTime = 400, .RedrawBack = 120},
+    .SharedBlinkSense = kBlinkSameWay,
+};
+
+// The program's four checks under their own names, and in the order the
+// validation calls them.
+inline constexpr auto& EdgeIntersection = EdgeChecksWith<kEdgeChecking>::EdgeIntersection;
+inline constexpr auto& SharedEdge = EdgeChecksWith<kEdgeChecking>::SharedEdge;
+inline constexpr auto& TouchedEdge = EdgeChecksWith<kEdgeChecking>::TouchedEdge;
+inline constexpr auto& OverlapVertex = EdgeChecksWith<kEdgeChecking>::OverlapVertex;
+inline constexpr auto& kEdgeChecks = EdgeChecksWith<kEdgeChecking>::InOrder;
 
 // Edge validation: ms after each 2-pixel step of the drawing and of the
 // erasing; per check (EdgeIntersection, SharedEdge, TouchedEdge,
 // OverlapVertex) and kind (vertical, horizontal) whether a rejection asks for
 // a WHITE redraw and how far back it goes: only a shared stretch does, and it
-// draws the 29 input points before the rejected edge's end point again.
-constexpr int kDrawDelayVertical = 3;
-constexpr int kDrawDelayHorizontal = 4;
-constexpr int kEraseDelay = 5;
-inline constexpr char kVerdict[4][2] = {{'n', 'n'}, {'y', 'y'}, {'n', 'n'}, {'n', 'n'}};
-inline constexpr int kRedrawBack[4][2] = {{0, 0}, {29, 29}, {0, 0}, {0, 0}};
-constexpr bool kRejectionRedraws = kRedrawInputPolyline;
+// draws the 29 input points before the rejected edge's end point again (over
+// the input polyline).
+constexpr EdgeValidationSettings kValidation = {
+    .DrawDelayVertical = 3,
+    .DrawDelayHorizontal = 4,
+    .EraseDelay = 5,
+    .Rejection = {{.Verdict = {'n', 'n'}, .Back = {0, 0}},
+                  {.Verdict = {'y', 'y'}, .Back = {29, 29}},
+                  {.Verdict = {'n', 'n'}, .Back = {0, 0}},
+                  {.Verdict = {'n', 'n'}, .Back = {0, 0}}},
+    .RedrawInput = kRedrawInputPolyline,
+};
 
 // Orientation, offset polygon and circuit.
 constexpr int kRotationSense = kSenseClockwise;

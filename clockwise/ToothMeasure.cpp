@@ -9,9 +9,10 @@ namespace {
 
 // The first leg may back up over the tooth point it started from, never over
 // an 'f' point; the second leg keeps the tooth vertex the first leg reached.
-constexpr const char* kToToothStops = "f";
-constexpr const char* kFromToothStops = "fc";
-constexpr int kAnyNumberBack = -1;
+constexpr WalkRule kToToothWalk = {
+    .AppendTurn = kRightTurn, .BackTurns = kToothPieceBackTurns, .StopTags = "f", .MaxBack = kAnyNumberBack};
+constexpr WalkRule kFromToothWalk = {
+    .AppendTurn = kRightTurn, .BackTurns = kToothPieceBackTurns, .StopTags = "fc", .MaxBack = kAnyNumberBack};
 
 bool NamesOffsetVertex(long long n, int J)
 {
@@ -56,21 +57,19 @@ double Tooth_c(int i, int r, int ToothIndex, short ToothVertX, short ToothVertY,
     U[r][1] = Z[i][1];
     E[r] = C[i];
     PutCircuitEntry(U, K, E, r + 1, VERTEX0[q][0], VERTEX0[q][1], q, 'r');
-    int k = r + 1;
+    CircuitWriting piece{U, K, E, r + 1, false};
 
-    bool full = false;
-    k = WalkAlong(VERTEX0, J, q, ToothIndex, 'r', ToothVertX, ToothVertY, ToothIndex, 'c', U, K, E, k, kRightTurn,
-                  kToothPieceBackTurns, r, kToToothStops, kAnyNumberBack, full);
-    if (k < 0 || full)
+    int k =
+        WalkAlong(VERTEX0, J, q, ToothIndex, 'r', {ToothVertX, ToothVertY, ToothIndex, 'c'}, piece, kToToothWalk, r);
+    if (k < 0 || piece.Full)
         return 0.0;
 
     // Restart at the offset vertex of the last point (the tooth vertex when
     // the first leg ran); a repeat of the tooth vertex is replaced at once.
     PutCircuitEntry(U, K, E, k + 1, VERTEX0[p][0], VERTEX0[p][1], p, 'r');
-    ++k;
-    k = WalkAlong(VERTEX0, J, p, end, 'r', Z[i + 2][0], Z[i + 2][1], end, C[i + 2], U, K, E, k, kRightTurn,
-                  kToothPieceBackTurns, r, kFromToothStops, kAnyNumberBack, full);
-    if (k < 0 || full)
+    piece.Last = k + 1;
+    k = WalkAlong(VERTEX0, J, p, end, 'r', {Z[i + 2][0], Z[i + 2][1], end, C[i + 2]}, piece, kFromToothWalk, r);
+    if (k < 0 || piece.Full)
         return 0.0;
 
     Built = true;

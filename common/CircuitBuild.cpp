@@ -1,6 +1,5 @@
 #include "common/CircuitBuild.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "common/Geometry.h"
@@ -52,7 +51,7 @@ bool Append(Build& b, const short* p, char tag, int index, const short* companio
 {
     if (b.j + 1 > kLastEntry) {
         if (!b.full)
-            std::fputs("circuit needs more than 700 points: cut at entry 699\n", stderr);
+            ReportCircuitCut("circuit");
         b.full = true;
         return false;
     }

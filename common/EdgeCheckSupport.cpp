@@ -21,6 +21,17 @@ bool EdgeCheckArgumentsValid(const char* check, int J, int i)
     return false;
 }
 
+void ShowAndEraseNewEdge(const short VERTEX[][2], int J, int k, const EdgeCheckTimes& Times, const char* EraseText)
+{
+    moveto(VERTEX[J - 1][0], VERTEX[J - 1][1]);
+    lineto(VERTEX[J][0], VERTEX[J][1]);
+    delay(k < 2 ? Times.ShowTime : Times.LastShowTime);
+    setcolor(BLACK);
+    lineto(VERTEX[J - 1][0], VERTEX[J - 1][1]);
+    outtextxy(xtext + 50, ytext, EraseText);
+    delay(Times.EraseTime);
+}
+
 void RedrawInputPolyline(const short VERTEX[][2], int J, int RedrawBack)
 {
     if (RedrawBack <= 0 || J < 1 || J > kLastEntry)

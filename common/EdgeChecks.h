@@ -1,18 +1,19 @@
 // The four edge checks: a new edge VERTEX[J-1] -> VERTEX[J] against one
 // earlier edge or point, chosen by the running number i (1 <= i <= J-1).
 // Each returns -1 for a conflict, after blinking its message with the two
-// elements highlighted; 0 otherwise (EdgeIntersection: 1 for perpendicular
+// elements highlighted; 0 otherwise (a crossing check: 1 for perpendicular
 // edges that do not cross).
 //
 // The geometry and the order of the drawing steps are the same in both
-// programs; each program passes its own times and redraw window:
+// programs; each program binds its own times and redraw windows to them
+// (EdgeChecksWith below, with the program's EdgeCheckSettings):
 //   ShowTime      show time of the first two blink cycles (ms)
 //   LastShowTime  show time of the third blink cycle (ms)
 //   EraseTime     wait after each erase (ms)
 //   RedrawBack    after the blinks, the input polyline VERTEX[J-RedrawBack]
 //                 .. VERTEX[J-1] is drawn again in WHITE (from VERTEX[0] when
 //                 fewer points precede); 0 for no redraw
-//   BlinkSense    SharedEdge only: -1 blinks for edges running opposite
+//   BlinkSense    shared stretches only: -1 blinks for edges running opposite
 //                 ways, +1 for edges running the same way
 #pragma once
 
@@ -29,6 +30,12 @@ struct EdgeCheckTimes {
     int ShowTime, LastShowTime, EraseTime, RedrawBack;
 };
 
+// One program's settings of its four checks.
+struct EdgeCheckSettings {
+    EdgeCheckTimes Crossed, Shared, Touched, Overlap;
+    int SharedBlinkSense;
+};
+
 // RedrawBack of a check that draws nothing again after its blinks.
 constexpr int kNoRedraw = 0;
 
@@ -41,30 +48,62 @@ constexpr int kBlinkSameWay = 1;
 constexpr int kOverlapCrossArm = 10;
 constexpr int kOverlapMessageLead = 800;
 
-int EdgeIntersection(const short VERTEX[][2], const short XYmin[][2], const short XYmax[][2], const double Slope[],
-                     int IndCrossedEdge[], int J, int i, int IncompEdgeColor, int Xconst, int ShowTime,
-                     int LastShowTime, int EraseTime, int RedrawBack);
+// The checks themselves, named for what they find; the programs call them
+// through EdgeChecksWith, under the names EdgeIntersection, SharedEdge,
+// TouchedEdge and OverlapVertex.
+int CheckCrossing(const short VERTEX[][2], const short XYmin[][2], const short XYmax[][2], const double Slope[],
+                  int IndCrossedEdge[], int J, int i, int IncompEdgeColor, int Xconst, const EdgeCheckTimes& Times);
 
-int SharedEdge(const short VERTEX[][2], const short XYmin[][2], const short XYmax[][2], const double Slope[],
-               int IndSharedEdge[], int J, int i, int IncompEdgeColor, int Xconst, int ShowTime, int LastShowTime,
-               int EraseTime, int RedrawBack, int BlinkSense);
+int CheckSharedStretch(const short VERTEX[][2], const short XYmin[][2], const short XYmax[][2], const double Slope[],
+                       int IndSharedEdge[], int J, int i, int IncompEdgeColor, int Xconst, const EdgeCheckTimes& Times,
+                       int BlinkSense);
 
-int TouchedEdge(const short VERTEX[][2], const short XYmin[][2], const short XYmax[][2], const double Slope[],
-                int IndTouchedEdge[], int J, int i, int IncompEdgeColor, int Xconst, int ShowTime, int LastShowTime,
-                int EraseTime, int RedrawBack);
+int CheckTouchingEnd(const short VERTEX[][2], const short XYmin[][2], const short XYmax[][2], const double Slope[],
+                     int IndTouchedEdge[], int J, int i, int IncompEdgeColor, int Xconst, const EdgeCheckTimes& Times);
 
-int OverlapVertex(const short VERTEX[][2], const short XYmin[][2], const short XYmax[][2], const double Slope[],
-                  int IndOverlapVertex[], int J, int i, int IncompEdgeColor, int Xconst, int ShowTime, int LastShowTime,
-                  int EraseTime, int RedrawBack);
+int CheckRepeatedVertex(const short VERTEX[][2], const short XYmin[][2], const short XYmax[][2], const double Slope[],
+                        int IndOverlapVertex[], int J, int i, int IncompEdgeColor, int Xconst,
+                        const EdgeCheckTimes& Times);
 
-// One check as the validation loop calls it: each program binds its own
-// times to the four routines above.
+// One check as the validation loop calls it.
 using EdgeCheck = int (*)(const short VERTEX[][2], const short XYmin[][2], const short XYmax[][2], const double Slope[],
                           int Ind[], int J, int i, int IncompEdgeColor, int Xconst);
+
+// A program's four checks: the ones above with the program's Settings bound,
+// each an EdgeCheck; InOrder as the validation calls them.
+template <const EdgeCheckSettings& Settings>
+struct EdgeChecksWith {
+    static int EdgeIntersection(const short VERTEX[][2], const short XYmin[][2], const short XYmax[][2],
+                                const double Slope[], int Ind[], int J, int i, int IncompEdgeColor, int Xconst)
+    {
+        return CheckCrossing(VERTEX, XYmin, XYmax, Slope, Ind, J, i, IncompEdgeColor, Xconst, Settings.Crossed);
+    }
+    static int SharedEdge(const short VERTEX[][2], const short XYmin[][2], const short XYmax[][2], const double Slope[],
+                          int Ind[], int J, int i, int IncompEdgeColor, int Xconst)
+    {
+        return CheckSharedStretch(VERTEX, XYmin, XYmax, Slope, Ind, J, i, IncompEdgeColor, Xconst, Settings.Shared,
+                                  Settings.SharedBlinkSense);
+    }
+    static int TouchedEdge(const short VERTEX[][2], const short XYmin[][2], const short XYmax[][2],
+                           const double Slope[], int Ind[], int J, int i, int IncompEdgeColor, int Xconst)
+    {
+        return CheckTouchingEnd(VERTEX, XYmin, XYmax, Slope, Ind, J, i, IncompEdgeColor, Xconst, Settings.Touched);
+    }
+    static int OverlapVertex(const short VERTEX[][2], const short XYmin[][2], const short XYmax[][2],
+                             const double Slope[], int Ind[], int J, int i, int IncompEdgeColor, int Xconst)
+    {
+        return CheckRepeatedVertex(VERTEX, XYmin, XYmax, Slope, Ind, J, i, IncompEdgeColor, Xconst, Settings.Overlap);
+    }
+    static constexpr EdgeCheck InOrder[4] = {EdgeIntersection, SharedEdge, TouchedEdge, OverlapVertex};
+};
 
 // Helpers of the checks.
 // False (with a note on stderr) unless 1 <= J <= last table entry and 1 <= i <= J-1.
 bool EdgeCheckArgumentsValid(const char* check, int J, int i);
+// One blink cycle k (0, 1, 2) of the new edge, after its message is shown:
+// the edge drawn in the current colour and shown, then drawn back in BLACK
+// with EraseText over the message, and the erase wait.
+void ShowAndEraseNewEdge(const short VERTEX[][2], int J, int k, const EdgeCheckTimes& Times, const char* EraseText);
 // WHITE polyline VERTEX[max(J-RedrawBack, 0)] .. VERTEX[J-1]: one moveto, then a
 // lineto to every point of the window, the first of zero length.
 void RedrawInputPolyline(const short VERTEX[][2], int J, int RedrawBack);

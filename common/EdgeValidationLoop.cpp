@@ -158,9 +158,7 @@ void CollectPoint(short WERTEX[][2], int& q, const short* to)
 }  // namespace
 
 void ValidateEdges(const short VERTEX[][2], short WERTEX[][2], short XYmin[][2], short XYmax[][2], double Slope[],
-                   int IndSharedEdge[], int& J, const EdgeCheck Checks[4], int DrawDelayVertical,
-                   int DrawDelayHorizontal, int EraseDelay, const char Verdict[4][2], const int Temp[4][2],
-                   bool RedrawInput)
+                   int IndSharedEdge[], int& J, const EdgeCheck Checks[4], const EdgeValidationSettings& Settings)
 {
     WERTEX[0][0] = VERTEX[0][0];
     WERTEX[0][1] = VERTEX[0][1];
@@ -183,14 +181,15 @@ void ValidateEdges(const short VERTEX[][2], short WERTEX[][2], short XYmin[][2],
         Edge edge{};
         int used = 1;  // input points this edge takes up
         if (StraightEdge(VERTEX[i - 1], VERTEX[i], edge)) {
-            DrawEdge(edge, DrawDelayVertical, DrawDelayHorizontal);
+            DrawEdge(edge, Settings.DrawDelayVertical, Settings.DrawDelayHorizontal);
             const int rejectedBy = FirstRejectingCheck(VERTEX, XYmin, XYmax, Slope, IndSharedEdge, Checks, i);
             if (rejectedBy < 0) {
                 CollectPoint(WERTEX, q, edge.to);
             } else {
-                EraseEdge(edge, EraseDelay);
-                if (Verdict[rejectedBy][edge.kind] == 'y')
-                    RedrawAfterRejection(VERTEX, WERTEX, i, q, Temp[rejectedBy][edge.kind], RedrawInput);
+                EraseEdge(edge, Settings.EraseDelay);
+                const RejectionRule& rule = Settings.Rejection[rejectedBy];
+                if (rule.Verdict[edge.kind] == 'y')
+                    RedrawAfterRejection(VERTEX, WERTEX, i, q, rule.Back[edge.kind], Settings.RedrawInput);
                 used = 2;  // the next input point goes with the rejected edge
             }
         }

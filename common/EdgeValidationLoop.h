@@ -11,21 +11,33 @@ constexpr int kHorizontalEdge = 1;
 constexpr bool kRedrawCollectedChain = false;
 constexpr bool kRedrawInputPolyline = true;
 
+// What a rejection by one check asks for, by the kind of the rejected edge
+// (kVerticalEdge, kHorizontalEdge).
+struct RejectionRule {
+    char Verdict[2];  // 'y' when the rejection asks for a WHITE redraw
+    int Back[2];      // how far that redraw goes back
+};
+
+// One program's settings of the validation.
+//   DrawDelayVertical, DrawDelayHorizontal, EraseDelay: ms after each step
+//   Rejection[check]: per check, in the order of the checks
+//   RedrawInput: false redraws the collected chain WERTEX[q-Back] .. WERTEX[q-2],
+//                true the input polyline VERTEX[i-Back] .. VERTEX[i-1]
+//                (both from index 0 when fewer points precede)
+struct EdgeValidationSettings {
+    int DrawDelayVertical, DrawDelayHorizontal, EraseDelay;
+    RejectionRule Rejection[4];
+    bool RedrawInput;
+};
+
 // Draws VERTEX[0..J] edge by edge in WHITE, 2 pixels a step, and tests every
 // horizontal or vertical edge with Checks[0..3] (EdgeIntersection,
 // SharedEdge, TouchedEdge, OverlapVertex) for the running numbers 1 .. i-1;
 // the first -1 rejects the edge: it is erased in BLACK and the next input
-// point is dropped with it. Collects point 0 and the end points of accepted
-// edges in WERTEX, sets J to the last collected index and draws the
+// point is dropped with it, and the WHITE redraw that Settings name for that
+// check and edge kind follows. Collects point 0 and the end points of
+// accepted edges in WERTEX, sets J to the last collected index and draws the
 // collected chain in LIGHTBLUE. A step of the drawing or erasing whose line
 // lies wholly outside the window draws nothing and takes no delay.
-//   DrawDelayVertical, DrawDelayHorizontal, EraseDelay: ms after each step
-//   Verdict[check][kind]: 'y' when a rejection asks for a WHITE redraw
-//   Temp[check][kind]: how far that redraw goes back
-//   RedrawInput: false redraws the collected chain WERTEX[q-Temp] .. WERTEX[q-2],
-//                true the input polyline VERTEX[i-Temp] .. VERTEX[i-1]
-//                (both from index 0 when fewer points precede)
 void ValidateEdges(const short VERTEX[][2], short WERTEX[][2], short XYmin[][2], short XYmax[][2], double Slope[],
-                   int IndSharedEdge[], int& J, const EdgeCheck Checks[4], int DrawDelayVertical,
-                   int DrawDelayHorizontal, int EraseDelay, const char Verdict[4][2], const int Temp[4][2],
-                   bool RedrawInput);
+                   int IndSharedEdge[], int& J, const EdgeCheck Checks[4], const EdgeValidationSettings& Settings);

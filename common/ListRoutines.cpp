@@ -1,6 +1,7 @@
 #include "common/ListRoutines.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "common/Tables.h"
 
@@ -30,6 +31,36 @@ void CopyCircuitEntry(const short Z[][2], const int I[], const char C[], int Fro
                       int To)
 {
     PutCircuitEntry(U, K, E, To, Z[From][0], Z[From][1], I[From], C[From]);
+}
+
+bool StartCircuitCopy(const short Z[][2], const int I[], const char C[], int Last, CircuitWriting& Out)
+{
+    Out.Full = false;
+    if (Last < 0)
+        return false;
+    CopyCircuitEntry(Z, I, C, 0, Out.U, Out.K, Out.E, 0);
+    Out.Last = 0;
+    if (Last >= 1) {
+        CopyCircuitEntry(Z, I, C, 1, Out.U, Out.K, Out.E, 1);
+        Out.Last = 1;
+    }
+    return true;
+}
+
+bool AppendCircuitEntry(CircuitWriting& Out, short x, short y, int Index, char Tag)
+{
+    if (Out.Last + 1 > kLastEntry) {
+        Out.Full = true;
+        return false;
+    }
+    ++Out.Last;
+    PutCircuitEntry(Out.U, Out.K, Out.E, Out.Last, x, y, Index, Tag);
+    return true;
+}
+
+void ReportCircuitCut(const char* Circuit)
+{
+    std::fprintf(stderr, "%s needs more than %d points: cut at entry %d\n", Circuit, kTableSize, kLastEntry);
 }
 
 void ReversePointList(short P[][2], int Last, short Scratch[][2])

@@ -6,6 +6,16 @@
 // True when A and B have both coordinates equal.
 bool SamePoint(const short A[2], const short B[2]);
 
+// A circuit being written: its points U, vertex indices K and tags E, the
+// index of its last point, and whether it has run out of table entries.
+struct CircuitWriting {
+    short (*U)[2];
+    int* K;
+    char* E;
+    int Last;
+    bool Full;
+};
+
 // Writes the point (x, y) with its vertex index and tag into entry At of the
 // circuit U, K, E. At must lie in 0..699.
 void PutCircuitEntry(short U[][2], int K[], char E[], int At, short x, short y, int Index, char Tag);
@@ -14,6 +24,21 @@ void PutCircuitEntry(short U[][2], int K[], char E[], int At, short x, short y, 
 // indices must lie in 0..699.
 void CopyCircuitEntry(const short Z[][2], const int I[], const char C[], int From, short U[][2], int K[], char E[],
                       int To);
+
+// The start of a copy of the circuit Z, I, C [0..Last] into Out: entry 0,
+// and entry 1 when Last >= 1, as they stand; Out.Last becomes the last
+// index copied (0 or 1) and Out.Full false. False, with nothing copied, when
+// Last < 0. Last must not lie past 699.
+bool StartCircuitCopy(const short Z[][2], const int I[], const char C[], int Last, CircuitWriting& Out);
+
+// Appends (x, y) with its vertex index and tag after Out.Last; false, with
+// Out.Full set and nothing written, when that would go past the tables' last
+// entry.
+bool AppendCircuitEntry(CircuitWriting& Out, short x, short y, int Index, char Tag);
+
+// The one line on stderr of a circuit cut at the tables' last entry:
+//   "<Circuit> needs more than 700 points: cut at entry 699\n".
+void ReportCircuitCut(const char* Circuit);
 
 // Reverses P[0..Last] through Scratch: afterwards P[k] and Scratch[k] both
 // hold what P[Last - k] held. Nothing happens when Last lies outside 0..699.

@@ -1,28 +1,31 @@
 #include "common/OffsetRetrace.h"
 
-#include <cstdio>
-
 #include "common/Geometry.h"
 #include "common/ListRoutines.h"
 #include "common/OffsetWalk.h"
 #include "common/TableIndex.h"
 #include "common/Tables.h"
 
+namespace {
+
+// The walk of the re-trace keeps right turns and backs up over left turns
+// and straight-on points.
+constexpr int kRetraceBackTurns = kWalkLeft | kWalkStraight;
+
+}  // namespace
+
 int OffsetRetrace(const short U[][2], const char E[], const int K[], int WW, const short VERTEX0[][2], int J,
                   short Z[][2], char C[], int I[], const char* StopTags)
 {
     WW = LastIndexInTables(WW);
-    if (WW < 0)
+    CircuitWriting out{Z, I, C, 0, false};
+    if (!StartCircuitCopy(U, K, E, WW, out))
         return WW;
+    const WalkRule rule = {
+        .AppendTurn = kRightTurn, .BackTurns = kRetraceBackTurns, .StopTags = StopTags, .MaxBack = kAnyNumberBack};
 
-    CopyCircuitEntry(U, K, E, 0, Z, I, C, 0);
-    if (WW == 0)
-        return 0;
-    CopyCircuitEntry(U, K, E, 1, Z, I, C, 1);
-
-    int m = 1;
-    bool full = false;
-    for (int k = 2; k <= WW && !full; ++k) {
+    for (int k = 2; k <= WW && !out.Full; ++k) {
+        const int m = out.Last;
         const int a = FunGeAngle2(Z[m - 1][0], Z[m - 1][1], Z[m][0], Z[m][1], U[k][0], U[k][1]);
         const int q = I[m - 1];
         const int to = K[k];
@@ -34,18 +37,12 @@ int OffsetRetrace(const short U[][2], const char E[], const int K[], int WW, con
             Z[m][1] = VERTEX0[q][1];
             I[m] = q;
             const int floor = m - 1;
-            m = WalkAlong(VERTEX0, J, q, to, 'r', U[k][0], U[k][1], to, E[k], Z, I, C, m, kRightTurn,
-                          kWalkLeft | kWalkStraight, floor, StopTags, -1, full);
-        } else {
-            if (m + 1 > kLastEntry) {
-                full = true;
-                break;
-            }
-            ++m;
-            CopyCircuitEntry(U, K, E, k, Z, I, C, m);
+            out.Last = WalkAlong(VERTEX0, J, q, to, 'r', {U[k][0], U[k][1], to, E[k]}, out, rule, floor);
+        } else if (!AppendCircuitEntry(out, U[k][0], U[k][1], K[k], E[k])) {
+            break;
         }
     }
-    if (full)
-        std::fputs("re-traced circuit needs more than 700 points: cut at entry 699\n", stderr);
-    return m;
+    if (out.Full)
+        ReportCircuitCut("re-traced circuit");
+    return out.Last;
 }

@@ -22,18 +22,19 @@ int Turn(const short A[2], const short B[2], short Px, short Py)
 
 }  // namespace
 
-int OfferToWalk(short U[][2], int K[], char E[], int k, short Px, short Py, int Index, char Tag, int AppendTurn,
-                int BackTurns, int Floor, const char* StopTags, int MaxBack, bool& Full)
+int OfferToWalk(CircuitWriting& Out, const WalkPoint& P, const WalkRule& Rule, int Floor)
 {
+    const int k = Out.Last;
     if (k < 0 || k > kLastEntry) {
-        Full = true;
+        Out.Full = true;
         return k;
     }
 
+    short(*U)[2] = Out.U;
     int at;
-    if (k < 1 || Turn(U[k - 1], U[k], Px, Py) == AppendTurn) {
+    if (k < 1 || Turn(U[k - 1], U[k], P.x, P.y) == Rule.AppendTurn) {
         if (k + 1 > kLastEntry) {
-            Full = true;
+            Out.Full = true;
             return k;
         }
         at = k + 1;
@@ -41,32 +42,29 @@ int OfferToWalk(short U[][2], int K[], char E[], int k, short Px, short Py, int 
         // Point k is always replaced; look further back from k - 1.
         int m = k - 1;
         int removed = 0;
-        while (m > Floor && m >= 1 && (MaxBack < 0 || removed < MaxBack) && !IsStopTag(StopTags, E[m]) &&
-               (BackTurns & WalkTurnBit(Turn(U[m - 1], U[m], Px, Py))) != 0) {
+        while (m > Floor && m >= 1 && (Rule.MaxBack < 0 || removed < Rule.MaxBack) &&
+               !IsStopTag(Rule.StopTags, Out.E[m]) &&
+               (Rule.BackTurns & WalkTurnBit(Turn(U[m - 1], U[m], P.x, P.y))) != 0) {
             --m;
             ++removed;
         }
         at = m + 1;
     }
 
-    U[at][0] = Px;
-    U[at][1] = Py;
-    K[at] = Index;
-    E[at] = Tag;
+    PutCircuitEntry(U, Out.K, Out.E, at, P.x, P.y, P.Index, P.Tag);
+    Out.Last = at;
     return at;
 }
 
-int WalkAlong(const short List[][2], int ListLast, int From, int To, char ListTag, short EndX, short EndY, int EndIndex,
-              char EndTag, short U[][2], int K[], char E[], int k, int AppendTurn, int BackTurns, int Floor,
-              const char* StopTags, int MaxBack, bool& Full)
+int WalkAlong(const short List[][2], int ListLast, int From, int To, char ListTag, const WalkPoint& End,
+              CircuitWriting& Out, const WalkRule& Rule, int Floor)
 {
     if (From >= To)
-        return k;
+        return Out.Last;
     if (From + 1 < 0 || To - 1 > ListLast || To - 1 > kLastEntry)
         return -1;
 
     for (int n = From + 1; n < To; ++n)
-        k = OfferToWalk(U, K, E, k, List[n][0], List[n][1], n, ListTag, AppendTurn, BackTurns, Floor, StopTags, MaxBack,
-                        Full);
-    return OfferToWalk(U, K, E, k, EndX, EndY, EndIndex, EndTag, AppendTurn, BackTurns, Floor, StopTags, MaxBack, Full);
+        OfferToWalk(Out, {List[n][0], List[n][1], n, ListTag}, Rule, Floor);
+    return OfferToWalk(Out, End, Rule, Floor);
 }

@@ -1,15 +1,8 @@
 // The walk that extends a circuit point by point along a point list (the
 // polygon or the offset polygon), keeping only turns of one kind.
-//
-// A walk is set up by:
-//   AppendTurn  the turn code at the last point that appends the offered point
-//               (1 for a walk along the offset polygon, -1 along the polygon);
-//   BackTurns   the turn codes over which it backs up (a mask of WalkTurnBit);
-//   Floor       the index of the point it never removes nor looks below
-//               (the point before the walk's first point);
-//   StopTags    tags of points it never backs up over ("" for none);
-//   MaxBack     how many points before the last one it may remove (-1: any).
 #pragma once
+
+#include "common/ListRoutines.h"
 
 // Bit of a turn code in a BackTurns mask.
 constexpr int WalkTurnBit(int code)
@@ -22,23 +15,47 @@ constexpr int kWalkLeft = WalkTurnBit(-1);
 constexpr int kWalkReversal = WalkTurnBit(2);
 constexpr int kWalkStraight = WalkTurnBit(-2);
 
-// Offers P (with its vertex index and tag) to the walk over U, K, E whose last
-// point is U[k], and returns the new last index.
-// When the turn U[k-1] -> U[k] -> P is AppendTurn, P is appended at k + 1.
-// Otherwise P takes the place of U[k]; before that, points m = k-1, k-2, ...
-// above Floor are dropped while U[m] has no stop tag and the turn
-// U[m-1] -> U[m] -> P is one of BackTurns (at most MaxBack of them).
-// With k < 1 there is no turn to test and P is appended.
-// A point that would go past the tables' last entry is not written; Full is
-// then set to true and k is returned unchanged.
-int OfferToWalk(short U[][2], int K[], char E[], int k, short Px, short Py, int Index, char Tag, int AppendTurn,
-                int BackTurns, int Floor, const char* StopTags, int MaxBack, bool& Full);
+// MaxBack of a walk that may remove any number of points.
+constexpr int kAnyNumberBack = -1;
+
+// A walk's rule:
+//   AppendTurn  the turn code at the last point that appends the offered point
+//               (1 for a walk along the offset polygon, -1 along the polygon);
+//   BackTurns   the turn codes over which it backs up (a mask of WalkTurnBit);
+//   StopTags    tags of points it never backs up over ("" for none);
+//   MaxBack     how many points before the last one it may remove
+//               (kAnyNumberBack: any).
+struct WalkRule {
+    int AppendTurn;
+    int BackTurns;
+    const char* StopTags;
+    int MaxBack;
+};
+
+// A point offered to a walk: where it lies, its vertex index and its tag.
+struct WalkPoint {
+    short x, y;
+    int Index;
+    char Tag;
+};
+
+// Offers P to the walk over the circuit Out whose last point is
+// Out.U[Out.Last], following Rule, and returns the new last index (Out.Last).
+// Floor is the index of the point the walk never removes nor looks below (the
+// point before the walk's first point).
+// When the turn U[Last-1] -> U[Last] -> P is Rule.AppendTurn, P is appended
+// at Last + 1. Otherwise P takes the place of U[Last]; before that, points
+// m = Last-1, Last-2, ... above Floor are dropped while U[m] has no stop tag
+// and the turn U[m-1] -> U[m] -> P is one of Rule.BackTurns (at most
+// Rule.MaxBack of them). With Last < 1 there is no turn to test and P is
+// appended. A point that would go past the tables' last entry is not
+// written; Out.Full is then set and Out.Last stays as it is.
+int OfferToWalk(CircuitWriting& Out, const WalkPoint& P, const WalkRule& Rule, int Floor);
 
 // Offers List[From + 1] up to List[To - 1], each with its own index and
-// ListTag, and then the end point (EndX, EndY) with EndIndex and EndTag in
-// place of List[To]. Nothing is offered when From >= To.
-// Returns the new last index, or -1 (nothing offered) when an entry outside
-// List[0 .. ListLast] would be needed.
-int WalkAlong(const short List[][2], int ListLast, int From, int To, char ListTag, short EndX, short EndY, int EndIndex,
-              char EndTag, short U[][2], int K[], char E[], int k, int AppendTurn, int BackTurns, int Floor,
-              const char* StopTags, int MaxBack, bool& Full);
+// ListTag, and then End in place of List[To], to the walk over Out (as
+// OfferToWalk). Nothing is offered when From >= To.
+// Returns the new last index, or -1 (nothing offered, Out untouched) when an
+// entry outside List[0 .. ListLast] would be needed.
+int WalkAlong(const short List[][2], int ListLast, int From, int To, char ListTag, const WalkPoint& End,
+              CircuitWriting& Out, const WalkRule& Rule, int Floor);

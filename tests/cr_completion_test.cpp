@@ -544,10 +544,13 @@ TEST_F(CrCompletion, AReversalEndsTheBackTrackingOfTheRepairWalks)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         Circuit u({{0, 0, 'r', 0}, {24, 0, 'r', 1}, {24, 0, 'r', 1}});
-        bool full = false;
-        const int last = OfferToWalk(u.Z.get(), u.I.get(), u.C.get(), 2, -12, 0, 9, 'b', kRightTurn, row.backTurns, 0,
-                                     cr::kRepairWalkStopTags, -1, full);
-        EXPECT_FALSE(full);
+        CircuitWriting out{u.Z.get(), u.I.get(), u.C.get(), 2, false};
+        const WalkRule rule = {.AppendTurn = kRightTurn,
+                               .BackTurns = row.backTurns,
+                               .StopTags = cr::kRepairWalkStopTags,
+                               .MaxBack = kAnyNumberBack};
+        const int last = OfferToWalk(out, {-12, 0, 9, 'b'}, rule, 0);
+        EXPECT_FALSE(out.Full);
         EXPECT_EQ(Show(u.Get(last)), row.expected);
     }
 }
@@ -559,9 +562,12 @@ TEST_F(CrCompletion, TheRepairWalksStopAtToothPoints)
     for (const char tag : {'c', 'f'}) {
         SCOPED_TRACE(tag);
         Circuit u({{0, 0, 'r', 0}, {12, 0, 'r', 1}, {12, 12, tag, 2}, {24, 12, 'r', 3}, {24, 12, 'r', 3}});
-        bool full = false;
-        const int last = OfferToWalk(u.Z.get(), u.I.get(), u.C.get(), 4, 36, 0, 9, 'b', kRightTurn,
-                                     cr::kRepairWalkBackTurns, 0, cr::kRepairWalkStopTags, -1, full);
+        CircuitWriting out{u.Z.get(), u.I.get(), u.C.get(), 4, false};
+        const WalkRule rule = {.AppendTurn = kRightTurn,
+                               .BackTurns = cr::kRepairWalkBackTurns,
+                               .StopTags = cr::kRepairWalkStopTags,
+                               .MaxBack = kAnyNumberBack};
+        const int last = OfferToWalk(out, {36, 0, 9, 'b'}, rule, 0);
         EXPECT_EQ(Show(u.Get(last)), Show({{0, 0, 'r', 0}, {12, 0, 'r', 1}, {12, 12, tag, 2}, {36, 0, 'b', 9}}));
     }
 }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "anticlockwise/EdgeChecksAR.h"
-#include "clockwise/EdgeChecksCR.h"
+#include "anticlockwise/SettingsAR.h"
+#include "clockwise/SettingsCR.h"
 #include "tests/support/EdgeTestSupport.h"
 
 using namespace edgetest;
@@ -596,8 +596,9 @@ TEST_F(ClockwiseEdgeChecks, SharedEdgeBlinkRuleFollowsTheDirectionParameter)
     for (const Rule& r : rules) {
         FreshWindow();
         Load(p, r.pts);
-        EXPECT_EQ(SharedEdge(p.VERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, 4, 3, YELLOW, Xconst, 1500, 2600, 400,
-                             kNoRedraw, r.sense),
+        const EdgeCheckTimes times = {
+            .ShowTime = 1500, .LastShowTime = 2600, .EraseTime = 400, .RedrawBack = kNoRedraw};
+        EXPECT_EQ(CheckSharedStretch(p.VERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, 4, 3, YELLOW, Xconst, times, r.sense),
                   -1);
         EXPECT_EQ(OutTexts(), r.blinks ? 6 : 0) << "sense " << r.sense;
         EXPECT_EQ(kit::CurrentColor(), WHITE);

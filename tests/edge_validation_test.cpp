@@ -6,9 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "anticlockwise/EdgeChecksAR.h"
 #include "anticlockwise/SettingsAR.h"
-#include "clockwise/EdgeChecksCR.h"
 #include "clockwise/SettingsCR.h"
 #include "common/EdgeValidationLoop.h"
 #include "tests/support/EdgeTestSupport.h"
@@ -20,15 +18,13 @@ namespace {
 // The validation as the anticlockwise road runs it.
 void ValidateAR(Polygon& p, short WERTEX[][2], int& J)
 {
-    ValidateEdges(p.VERTEX, WERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, J, ar::kEdgeChecks, ar::kDrawDelayVertical,
-                  ar::kDrawDelayHorizontal, ar::kEraseDelay, ar::kVerdict, ar::kRedrawBack, ar::kRejectionRedraws);
+    ValidateEdges(p.VERTEX, WERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, J, ar::kEdgeChecks, ar::kValidation);
 }
 
 // The validation as the clockwise road runs it.
 void ValidateCR(Polygon& p, short WERTEX[][2], int& J)
 {
-    ValidateEdges(p.VERTEX, WERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, J, cr::kEdgeChecks, cr::kDrawDelayVertical,
-                  cr::kDrawDelayHorizontal, cr::kEraseDelay, cr::kVerdict, cr::kRedrawBack, cr::kRejectionRedraws);
+    ValidateEdges(p.VERTEX, WERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, J, cr::kEdgeChecks, cr::kValidation);
 }
 
 class EdgeValidation : public ::testing::Test {

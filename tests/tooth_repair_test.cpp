@@ -582,7 +582,10 @@ TEST(OffsetWalk, ClockwiseToothMeasureKeepsOnlyRightTurnsAndStopsAtTheTooth)
     u.C[r] = 'b';
     u.I[r] = 4;
     const int back = kWalkStraight | kWalkLeft | kWalkReversal;
-    bool full = false;
+    const WalkRule toTooth = {.AppendTurn = kRightTurn, .BackTurns = back, .StopTags = "f", .MaxBack = kAnyNumberBack};
+    const WalkRule fromTooth = {
+        .AppendTurn = kRightTurn, .BackTurns = back, .StopTags = "fc", .MaxBack = kAnyNumberBack};
+    CircuitWriting out{u.Z.get(), u.I.get(), u.C.get(), 0, false};
 
     for (int tooth : {8, 7}) {
         int k = r + 1;
@@ -590,16 +593,16 @@ TEST(OffsetWalk, ClockwiseToothMeasureKeepsOnlyRightTurnsAndStopsAtTheTooth)
         u.Z[k][1] = v0.P[4][1];
         u.I[k] = 4;
         u.C[k] = 'r';
-        k = WalkAlong(v0.P.get(), 11, 4, tooth, 'r', v0.P[tooth][0], v0.P[tooth][1], tooth, 'c', u.Z.get(), u.I.get(),
-                      u.C.get(), k, kRightTurn, back, r, "f", -1, full);
+        out.Last = k;
+        k = WalkAlong(v0.P.get(), 11, 4, tooth, 'r', {v0.P[tooth][0], v0.P[tooth][1], tooth, 'c'}, out, toTooth, r);
         const int p = u.I[k];
         u.Z[k + 1][0] = v0.P[p][0];
         u.Z[k + 1][1] = v0.P[p][1];
         u.I[k + 1] = p;
         u.C[k + 1] = 'r';
-        k = WalkAlong(v0.P.get(), 11, p, 11, 'r', 420, 500, 11, 'b', u.Z.get(), u.I.get(), u.C.get(), k + 1, kRightTurn,
-                      back, r, "fc", -1, full);
-        EXPECT_FALSE(full);
+        out.Last = k + 1;
+        k = WalkAlong(v0.P.get(), 11, p, 11, 'r', {420, 500, 11, 'b'}, out, fromTooth, r);
+        EXPECT_FALSE(out.Full);
         ASSERT_EQ(k, 6) << tooth;
         EXPECT_EQ(Show(u.Get(6)).substr(Show(u.Get(3)).size()),
                   Show({{384, 500, 'b', 4}, {v0.P[tooth][0], v0.P[tooth][1], 'c', tooth}, {420, 500, 'b', 11}}));
@@ -613,9 +616,12 @@ TEST(OffsetWalk, BacksUpAtMostAsFarAsAllowed)
     auto run = [](int maxBack, int floor, const char* stopTags) {
         Circuit u;
         u.Set({{0, 0, 'r', 0}, {12, 0, 'r', 1}, {24, 0, 'f', 2}, {36, 0, 'r', 3}});
-        bool full = false;
-        return OfferToWalk(u.Z.get(), u.I.get(), u.C.get(), 3, 24, -12, 9, 'x', kRightTurn,
-                           kWalkStraight | kWalkLeft | kWalkReversal, floor, stopTags, maxBack, full);
+        CircuitWriting out{u.Z.get(), u.I.get(), u.C.get(), 3, false};
+        const WalkRule rule = {.AppendTurn = kRightTurn,
+                               .BackTurns = kWalkStraight | kWalkLeft | kWalkReversal,
+                               .StopTags = stopTags,
+                               .MaxBack = maxBack};
+        return OfferToWalk(out, {24, -12, 9, 'x'}, rule, floor);
     };
     EXPECT_EQ(run(-1, 0, ""), 1);   // back to just after the floor
     EXPECT_EQ(run(1, 0, ""), 2);    // one point before the last at most
@@ -624,14 +630,12 @@ TEST(OffsetWalk, BacksUpAtMostAsFarAsAllowed)
     // Turns outside the back-tracking set stop it: only the last point goes.
     Circuit u;
     u.Set({{0, 0, 'r', 0}, {12, 0, 'r', 1}, {24, 0, 'r', 2}, {36, 0, 'r', 3}});
-    bool full = false;
-    EXPECT_EQ(
-        OfferToWalk(u.Z.get(), u.I.get(), u.C.get(), 3, 24, -12, 9, 'x', kRightTurn, kWalkStraight, 0, "", -1, full),
-        3);
+    CircuitWriting out{u.Z.get(), u.I.get(), u.C.get(), 3, false};
+    EXPECT_EQ(OfferToWalk(out, {24, -12, 9, 'x'}, {kRightTurn, kWalkStraight, "", kAnyNumberBack}, 0), 3);
     EXPECT_EQ(Show(u.Get(3)), Show({{0, 0, 'r', 0}, {12, 0, 'r', 1}, {24, 0, 'r', 2}, {24, -12, 'x', 9}}));
     // A right turn appends.
-    EXPECT_EQ(OfferToWalk(u.Z.get(), u.I.get(), u.C.get(), 3, 36, -12, 10, 'y', kRightTurn, kWalkLeft, 0, "", -1, full),
-              4);
+    out.Last = 3;
+    EXPECT_EQ(OfferToWalk(out, {36, -12, 10, 'y'}, {kRightTurn, kWalkLeft, "", kAnyNumberBack}, 0), 4);
     EXPECT_EQ(u.Z[4][0], 36);
     EXPECT_EQ(u.C[4], 'y');
 }
@@ -643,27 +647,22 @@ TEST(OffsetWalk, FullTableDropsThePointAndSaysSo)
     u.Z[kLastEntry - 1][1] = 0;
     u.Z[kLastEntry][0] = 12;
     u.Z[kLastEntry][1] = 0;
-    bool full = false;
+    CircuitWriting out{u.Z.get(), u.I.get(), u.C.get(), kLastEntry, false};
     // (0,0) -> (12,0) -> (12,12) turns right on screen: it would be appended.
-    const int k = OfferToWalk(u.Z.get(), u.I.get(), u.C.get(), kLastEntry, 12, 12, 5, 'r', kRightTurn,
-                              kWalkStraight | kWalkLeft, kLastEntry - 1, "", -1, full);
+    const int k =
+        OfferToWalk(out, {12, 12, 5, 'r'}, {kRightTurn, kWalkStraight | kWalkLeft, "", kAnyNumberBack}, kLastEntry - 1);
     EXPECT_EQ(k, kLastEntry);
-    EXPECT_TRUE(full);
+    EXPECT_TRUE(out.Full);
     EXPECT_EQ(u.Z[kLastEntry][1], 0);
 
     // Candidates past the list's written entries are refused before anything is offered.
     Polygon list;
-    full = false;
-    EXPECT_EQ(WalkAlong(list.P.get(), 5, 2, 9, 'r', 1, 1, 9, 'r', u.Z.get(), u.I.get(), u.C.get(), kLastEntry,
-                        kRightTurn, kWalkStraight, 0, "", -1, full),
-              -1);
-    EXPECT_EQ(WalkAlong(list.P.get(), 5, -3, 2, 'r', 1, 1, 2, 'r', u.Z.get(), u.I.get(), u.C.get(), kLastEntry,
-                        kRightTurn, kWalkStraight, 0, "", -1, full),
-              -1);
-    EXPECT_EQ(WalkAlong(list.P.get(), 5, 4, 4, 'r', 1, 1, 4, 'r', u.Z.get(), u.I.get(), u.C.get(), kLastEntry,
-                        kRightTurn, kWalkStraight, 0, "", -1, full),
-              kLastEntry);
-    EXPECT_FALSE(full);
+    out.Full = false;
+    const WalkRule rule = {kRightTurn, kWalkStraight, "", kAnyNumberBack};
+    EXPECT_EQ(WalkAlong(list.P.get(), 5, 2, 9, 'r', {1, 1, 9, 'r'}, out, rule, 0), -1);
+    EXPECT_EQ(WalkAlong(list.P.get(), 5, -3, 2, 'r', {1, 1, 2, 'r'}, out, rule, 0), -1);
+    EXPECT_EQ(WalkAlong(list.P.get(), 5, 4, 4, 'r', {1, 1, 4, 'r'}, out, rule, 0), kLastEntry);
+    EXPECT_FALSE(out.Full);
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 // The new edge lies along the earlier collinear edge d = J-1-i with an
 // overlap of positive length. Every shared stretch is a conflict; the
 // message blinks only for the direction rule BlinkSense selects.
-int SharedEdge(const short VERTEX[][2], const short XYmin[][2], const short XYmax[][2], const double Slope[],
-               int IndSharedEdge[], int J, int i, int IncompEdgeColor, int Xconst, int ShowTime, int LastShowTime,
-               int EraseTime, int RedrawBack, int BlinkSense)
+int CheckSharedStretch(const short VERTEX[][2], const short XYmin[][2], const short XYmax[][2], const double Slope[],
+                       int IndSharedEdge[], int J, int i, int IncompEdgeColor, int Xconst, const EdgeCheckTimes& Times,
+                       int BlinkSense)
 {
     if (!EdgeCheckArgumentsValid("SharedEdge", J, i))
         return 0;
@@ -44,14 +44,14 @@ int SharedEdge(const short VERTEX[][2], const short XYmin[][2], const short XYma
             setcolor(GREEN);
             moveto(VERTEX[d][0], VERTEX[d][1]);
             lineto(VERTEX[J - i][0], VERTEX[J - i][1]);
-            delay(k < 2 ? ShowTime : LastShowTime);
+            delay(k < 2 ? Times.ShowTime : Times.LastShowTime);
             setcolor(BLACK);
             moveto(VERTEX[J - 1][0], VERTEX[J - 1][1]);
             lineto(VERTEX[J][0], VERTEX[J][1]);
             outtextxy(xtext + 50, ytext, kSharedEdgeMessage);
-            delay(EraseTime);
+            delay(Times.EraseTime);
         }
-        RedrawInputPolyline(VERTEX, J, RedrawBack);
+        RedrawInputPolyline(VERTEX, J, Times.RedrawBack);
     }
     setcolor(WHITE);
     return -1;

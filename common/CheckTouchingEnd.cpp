@@ -5,9 +5,8 @@
 // An end point of one edge touches the inside of the other, the earlier
 // edge being e = i-1. Only end points are tested (VERTEX[i] and VERTEX[J]);
 // a start point is met as the end point of the edge before it.
-int TouchedEdge(const short VERTEX[][2], const short XYmin[][2], const short XYmax[][2], const double Slope[],
-                int IndTouchedEdge[], int J, int i, int IncompEdgeColor, int Xconst, int ShowTime, int LastShowTime,
-                int EraseTime, int RedrawBack)
+int CheckTouchingEnd(const short VERTEX[][2], const short XYmin[][2], const short XYmax[][2], const double Slope[],
+                     int IndTouchedEdge[], int J, int i, int IncompEdgeColor, int Xconst, const EdgeCheckTimes& Times)
 {
     if (!EdgeCheckArgumentsValid("TouchedEdge", J, i))
         return 0;
@@ -43,16 +42,10 @@ int TouchedEdge(const short VERTEX[][2], const short XYmin[][2], const short XYm
         moveto(VERTEX[i - 1][0], VERTEX[i - 1][1]);
         lineto(VERTEX[i][0], VERTEX[i][1]);
         setcolor(IncompEdgeColor);
-        moveto(VERTEX[J - 1][0], VERTEX[J - 1][1]);
-        lineto(VERTEX[J][0], VERTEX[J][1]);
-        delay(k < 2 ? ShowTime : LastShowTime);
-        setcolor(BLACK);
-        lineto(VERTEX[J - 1][0], VERTEX[J - 1][1]);
-        outtextxy(xtext + 50, ytext, kTouchedEdgeErase);
-        delay(EraseTime);
+        ShowAndEraseNewEdge(VERTEX, J, k, Times, kTouchedEdgeErase);
     }
-    if (RedrawBack > 0)
-        RedrawInputPolyline(VERTEX, J, RedrawBack);
+    if (Times.RedrawBack > 0)
+        RedrawInputPolyline(VERTEX, J, Times.RedrawBack);
     else
         setcolor(WHITE);  // without a redraw the caller still finds WHITE
     return -1;

@@ -6,8 +6,8 @@
 // The new end point repeats point J-i. Point 0 is never compared, so a
 // closed polygon closes without a message; with i = 1 an edge of zero
 // length is a repeated vertex.
-int OverlapVertex(const short VERTEX[][2], const short[][2], const short[][2], const double[], int IndOverlapVertex[],
-                  int J, int i, int IncompEdgeColor, int, int ShowTime, int LastShowTime, int EraseTime, int RedrawBack)
+int CheckRepeatedVertex(const short VERTEX[][2], const short[][2], const short[][2], const double[],
+                        int IndOverlapVertex[], int J, int i, int IncompEdgeColor, int, const EdgeCheckTimes& Times)
 {
     if (!EdgeCheckArgumentsValid("OverlapVertex", J, i))
         return 0;
@@ -24,13 +24,13 @@ int OverlapVertex(const short VERTEX[][2], const short[][2], const short[][2], c
         outtextxy(xtext + 50, ytext, kOverlapVertexMessage);
         delay(kOverlapMessageLead);
         Cross(VERTEX[J][0], VERTEX[J][1], kOverlapCrossArm, WHITE, IncompEdgeColor);
-        delay(k < 2 ? ShowTime : LastShowTime);
+        delay(k < 2 ? Times.ShowTime : Times.LastShowTime);
         Cross(VERTEX[J][0], VERTEX[J][1], kOverlapCrossArm, WHITE, BLACK);
         setcolor(BLACK);
         outtextxy(xtext + 50, ytext, kOverlapVertexErase);
-        delay(EraseTime);
+        delay(Times.EraseTime);
     }
-    RedrawInputPolyline(VERTEX, J, RedrawBack);
+    RedrawInputPolyline(VERTEX, J, Times.RedrawBack);
     setcolor(WHITE);
     return -1;
 }

@@ -4,9 +4,8 @@
 
 // The new edge crosses an earlier perpendicular edge d = J-1-i; all bounds
 // strict, so T contacts and touching corners are no crossing.
-int EdgeIntersection(const short VERTEX[][2], const short XYmin[][2], const short XYmax[][2], const double Slope[],
-                     int IndCrossedEdge[], int J, int i, int IncompEdgeColor, int Xconst, int ShowTime,
-                     int LastShowTime, int EraseTime, int RedrawBack)
+int CheckCrossing(const short VERTEX[][2], const short XYmin[][2], const short XYmax[][2], const double Slope[],
+                  int IndCrossedEdge[], int J, int i, int IncompEdgeColor, int Xconst, const EdgeCheckTimes& Times)
 {
     if (!EdgeCheckArgumentsValid("EdgeIntersection", J, i))
         return 0;
@@ -34,15 +33,9 @@ int EdgeIntersection(const short VERTEX[][2], const short XYmin[][2], const shor
             setcolor(IncompEdgeColor);
             settextstyle(8, 0, 3);
             outtextxy(xtext + 50, ytext, kCrossedEdgeMessage);
-            moveto(VERTEX[J - 1][0], VERTEX[J - 1][1]);
-            lineto(VERTEX[J][0], VERTEX[J][1]);
-            delay(k < 2 ? ShowTime : LastShowTime);
-            setcolor(BLACK);
-            lineto(VERTEX[J - 1][0], VERTEX[J - 1][1]);
-            outtextxy(xtext + 50, ytext, kCrossedEdgeMessage);
-            delay(EraseTime);
+            ShowAndEraseNewEdge(VERTEX, J, k, Times, kCrossedEdgeMessage);
         }
-        RedrawInputPolyline(VERTEX, J, RedrawBack);
+        RedrawInputPolyline(VERTEX, J, Times.RedrawBack);
         IndCrossedEdge[J - 1] = d;
         IndCrossedEdge[d] = J - 1;
         effect = -1;
