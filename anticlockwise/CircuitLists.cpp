@@ -21,8 +21,8 @@ int BackwardTransform(char t, int J, int W, short VERTEX[][2], short VERTEX0[][2
 {
     if (Skipped(t, J))
         return 0;
-    J = ClampLastIndex(J, "BackwardTransform");
-    W = ClampLastIndex(W, "BackwardTransform");
+    J = GuardLastIndex(J, {.Routine = "BackwardTransform"});
+    W = GuardLastIndex(W, {.Routine = "BackwardTransform"});
 
     // Each reversal goes through these copies, which live only during the call.
     short Points[kTableSize][2];
@@ -43,33 +43,17 @@ int CleanMultVert(char t, int J, int W, const short Z[][2], const int I[], const
 {
     if (Skipped(t, J))
         return 0;
-    W = ClampLastIndex(W, "CleanMultVert");
-    if (W < 0) {
-        WW = -1;
-        return 0;
-    }
-
-    CopyCircuitEntry(Z, I, C, 0, U, K, E, 0);
-    if (W == 0) {
-        WW = 0;
-        return 0;
-    }
-    CopyCircuitEntry(Z, I, C, 1, U, K, E, 1);
-    int k = 1;
-
-    for (int i = 2; i <= W; ++i) {
-        if (SamePoint(Z[i], U[k])) {
-            // The repeat is dropped; a tooth tag moves onto the kept point.
-            if (C[i] == 'c' || C[i] == 'f') {
-                E[k] = C[i];
-                K[k] = I[i];
-            }
-        } else {
-            ++k;
-            CopyCircuitEntry(Z, I, C, i, U, K, E, k);
+    CircuitWriting out{U, K, E, 0, false};
+    WW = MergeCircuit(Z, I, C, W, {.Routine = "CleanMultVert"}, out, [&](int k, int i) {
+        if (!SamePoint(Z[i], U[k]))
+            return false;
+        // The repeat is dropped; a tooth tag moves onto the kept point.
+        if (C[i] == 'c' || C[i] == 'f') {
+            E[k] = C[i];
+            K[k] = I[i];
         }
-    }
-    WW = k;
+        return true;
+    });
     return 0;
 }
 
@@ -78,8 +62,8 @@ int KeepTag_f(char t, int J, int W, const short VERTEX0[][2], const short Z[][2]
 {
     if (Skipped(t, J))
         return 0;
-    J = ClampLastIndex(J, "KeepTag_f");
-    W = ClampLastIndex(W, "KeepTag_f");
+    J = GuardLastIndex(J, {.Routine = "KeepTag_f"});
+    W = GuardLastIndex(W, {.Routine = "KeepTag_f"});
     if (W < 0)
         return 0;
 

@@ -1,11 +1,10 @@
 #include "anticlockwise/ToothRepair.h"
 
-#include <cstdio>
-
 #include "anticlockwise/CircuitLists.h"
 #include "common/Geometry.h"
 #include "common/ListRoutines.h"
 #include "common/OffsetWalk.h"
+#include "common/TableIndex.h"
 #include "common/Tables.h"
 #include "kit/bgikit.h"
 
@@ -30,12 +29,6 @@ constexpr WalkRule OffsetWalkRule(int MaxBack)
             .MaxBack = MaxBack};
 }
 
-// Only the written entries 0..Last of a table can match anything.
-bool Within(long long n, int Last)
-{
-    return n >= 0 && n <= Last;
-}
-
 // One leg: from U[k] a border walk along VERTEX starting at VERTEX[K[k]],
 // switched onto VERTEX0, then an offset walk, ending at the point (Ex, Ey).
 // Returns the leg's last index, or -1 when the leg cannot be built.
@@ -43,7 +36,7 @@ int WalkLeg(int k, short Ex, short Ey, int EndIndex, char EndTag, int OffsetMaxB
             const short VERTEX0[][2], int J, int K[], char E[], short U[][2])
 {
     const int first = K[k];
-    if (!Within(first, J) || k + 1 > kLastEntry)
+    if (!IndexWithin(first, J) || k + 1 > kLastEntry)
         return -1;
     PutCircuitEntry(U, K, E, k + 1, VERTEX[first][0], VERTEX[first][1], first, 'b');
     CircuitWriting leg{U, K, E, k + 1, false};
@@ -54,7 +47,7 @@ int WalkLeg(int k, short Ex, short Ey, int EndIndex, char EndTag, int OffsetMaxB
 
     // Switch onto the offset polygon at the vertex of the point before.
     const int m = K[last - 1];
-    if (!Within(m, J))
+    if (!IndexWithin(m, J))
         return -1;
     PutCircuitEntry(U, K, E, last, VERTEX0[m][0], VERTEX0[m][1], m, 'r');
     last = WalkAlong(VERTEX0, J, m, EndIndex, 'r', end, leg, OffsetWalkRule(OffsetMaxBack), last - 1);
@@ -70,7 +63,7 @@ double Tooth_c(int i, int r, int ToothIndex, int, short ToothVertX, short ToothV
                int& WW, double& length, int J, bool& Built)
 {
     Built = false;
-    if (!Within(r, kLastEntry - 1) || !Within(i + 2LL, kLastEntry))
+    if (!IndexWithin(r, kLastEntry - 1) || !IndexWithin(i + 2LL, kLastEntry))
         return 0.0;
 
     // First leg, to the tooth point: a single segment when the tooth point
@@ -153,7 +146,7 @@ int CleanAndSettleTags(char t, int J, int W, int Xgrid, int Ygrid, const short V
 bool NeedsRepair(const Repair& R, int p)
 {
     const int ToothIndex = R.I[p];
-    return R.C[p] == 'c' && Within(ToothIndex + 1LL, R.J) &&
+    return R.C[p] == 'c' && IndexWithin(ToothIndex + 1LL, R.J) &&
            OneGridStepApart(R.Z[p], R.VERTEX[ToothIndex + 1], R.Xgrid, R.Ygrid);
 }
 
@@ -173,9 +166,9 @@ bool FindAlternativeIndex(Repair& R, int p)
 {
     const int ToothIndex = R.I[p];
     const short* P = R.Z[p];
-    if (Within(ToothIndex - 2LL, R.J) && SamePoint(P, R.VERTEX[ToothIndex - 2]))
+    if (IndexWithin(ToothIndex - 2LL, R.J) && SamePoint(P, R.VERTEX[ToothIndex - 2]))
         return UseAlternative(R, ToothIndex - 1);
-    if (Within(ToothIndex + 2LL, R.J) && SamePoint(P, R.VERTEX[ToothIndex + 2]))
+    if (IndexWithin(ToothIndex + 2LL, R.J) && SamePoint(P, R.VERTEX[ToothIndex + 2]))
         return UseAlternative(R, ToothIndex + 1);
     if (p + 1 <= R.Last && (P[0] == R.Z[p + 1][0] || P[1] == R.Z[p + 1][1]))
         return UseAlternative(R, ToothIndex + 1);
@@ -192,7 +185,7 @@ bool RouteRunsOnePointFurther(const Repair& R, int i)
     if (!(i + 2 < R.J && i + 3 <= R.Last))
         return false;
     const char after = R.C[i + 2], further = R.C[i + 3];
-    return after != 'c' && after != 'f' && (further == 'c' || further == 'f') && Within(R.I[i + 3] + 1LL, R.J) &&
+    return after != 'c' && after != 'f' && (further == 'c' || further == 'f') && IndexWithin(R.I[i + 3] + 1LL, R.J) &&
            SamePoint(R.Z[i + 2], R.VERTEX0[R.I[i + 3] + 1]);
 }
 
@@ -210,7 +203,7 @@ ToothRoute BuildRoute(const Repair& R, int e, int Tooth, int Other)
 // leave the polygons or the tables.
 bool MeasureBothRoutes(const Repair& R, int e, int ToothIndex, ToothRoute& first, ToothRoute& second)
 {
-    if (!Within(ToothIndex, R.J) || !Within(R.ToothIndexBad, R.J) || e + 2 > R.Last)
+    if (!IndexWithin(ToothIndex, R.J) || !IndexWithin(R.ToothIndexBad, R.J) || e + 2 > R.Last)
         return false;
     first = BuildRoute(R, e, ToothIndex, R.ToothIndexBad);
     if (!first.built)
@@ -281,8 +274,7 @@ bool RepairToothPoint(Repair& R, int i, int& taken)
 bool CopyPointUnchanged(Repair& R, int p)
 {
     if (R.r + 1 > kLastEntry) {
-        std::fprintf(stderr, "RepairVertex: the circuit would grow past the tables' end, cut at entry %d\n",
-                     kLastEntry);
+        ReportCircuitCut("tooth-repaired circuit");
         return false;
     }
     ++R.r;
@@ -297,11 +289,7 @@ int RepairVertex(char t, int J, int Xgrid, int Ygrid, int W, short VERTEX[][2], 
 {
     if (t == kCarriageReturn || J <= 0)
         return 0;
-    if (J > kLastEntry) {
-        std::fprintf(stderr, "RepairVertex: last polygon index %d lies past the tables' end, cut to %d\n", J,
-                     kLastEntry);
-        J = kLastEntry;
-    }
+    J = GuardLastIndex(J, {.Routine = "RepairVertex"});
 
     const int Last = CleanAndSettleTags(t, J, W, Xgrid, Ygrid, VERTEX0, Z, I, C, U, K, E, WW);
     if (Last < 0)

@@ -11,11 +11,6 @@ namespace cr {
 
 namespace {
 
-bool NamesOffsetVertex(long long n, int J)
-{
-    return n >= 0 && n <= J;
-}
-
 // Measures the tooth Z[p] at its own offset vertex and one offset vertex back
 // (pieces from U[o] = Z[w]); moves it back only when that piece is strictly
 // shorter. The measurement is skipped when it would need VERTEX0[-1] or the
@@ -25,7 +20,7 @@ void MoveToothWhenShorter(const short VERTEX0[][2], short Z[][2], char C[], int 
 {
     const int at = I[p];
     const int back = at - 1;
-    if (p + 1 > W || !NamesOffsetVertex(at, J) || !NamesOffsetVertex(back, J))
+    if (p + 1 > W || !IndexWithin(at, J) || !IndexWithin(back, J))
         return;
 
     bool builtHere = false, builtBack = false;
@@ -51,7 +46,7 @@ int RebuildSegment(const short VERTEX0[][2], const short Z[][2], const char C[],
     const int o = Out.Last;
     const int q = Out.K[o];
     const int end = I[p];
-    if (!NamesOffsetVertex(q, J) || (q < end && end - 1LL > J))
+    if (!IndexWithin(q, J) || (q < end && end - 1LL > J))
         return -1;
     if (!AppendCircuitEntry(Out, VERTEX0[q][0], VERTEX0[q][1], q, 'r'))
         return o;
@@ -94,8 +89,8 @@ bool ToothBesideVertex(const short VERTEX[][2], const short Z[][2], const char C
 int ToothPass(const short VERTEX[][2], const short VERTEX0[][2], short Z[][2], char C[], int I[], short U[][2],
               char E[], int K[], int J, int W)
 {
-    J = ClampLastIndex(J, "ToothPass");
-    W = ClampLastIndex(W, "ToothPass");
+    J = GuardLastIndex(J, {.Routine = "ToothPass"});
+    W = GuardLastIndex(W, {.Routine = "ToothPass"});
     CircuitWriting out{U, K, E, 0, false};
     if (!StartCircuitCopy(Z, I, C, W, out))
         return W;
@@ -136,8 +131,8 @@ int StraightThroughPass(const short Z[][2], const char C[], const int I[], int W
 void RepairAndCompleteCircuit(const short VERTEX[][2], short VERTEX0[][2], short H[][2], short Z[][2], char C[],
                               int I[], short U[][2], char E[], int K[], int J, int& W, int& WW)
 {
-    J = ClampLastIndex(J, "RepairAndCompleteCircuit");
-    W = ClampLastIndex(W, "RepairAndCompleteCircuit");
+    J = GuardLastIndex(J, {.Routine = "RepairAndCompleteCircuit"});
+    W = GuardLastIndex(W, {.Routine = "RepairAndCompleteCircuit"});
 
     ReverseCircuitAndOffsetPolygon(VERTEX0, H, Z, C, I, E, K, J, W);
     MergeStraightPoints(Z, C, I, U, E, K, W, WW);

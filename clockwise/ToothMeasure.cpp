@@ -1,6 +1,7 @@
 #include "clockwise/ToothMeasure.h"
 
 #include "common/ListRoutines.h"
+#include "common/TableIndex.h"
 #include "common/Tables.h"
 
 namespace cr {
@@ -13,11 +14,6 @@ constexpr WalkRule kToToothWalk = {
     .AppendTurn = kRightTurn, .BackTurns = kToothPieceBackTurns, .StopTags = "f", .MaxBack = kAnyNumberBack};
 constexpr WalkRule kFromToothWalk = {
     .AppendTurn = kRightTurn, .BackTurns = kToothPieceBackTurns, .StopTags = "fc", .MaxBack = kAnyNumberBack};
-
-bool NamesOffsetVertex(long long n, int J)
-{
-    return n >= 0 && n <= J;
-}
 
 // The offset vertices a leg from index From to index To offers (the end
 // point itself aside) all lie inside VERTEX0[0..J].
@@ -38,11 +34,11 @@ double Tooth_c(int i, int r, int ToothIndex, short ToothVertX, short ToothVertY,
     // Everything the piece needs is checked before anything is written.
     const int q = K[r];
     const int end = I[i + 2];
-    if (!NamesOffsetVertex(q, J) || !LegInside(q, ToothIndex, J))
+    if (!IndexWithin(q, J) || !LegInside(q, ToothIndex, J))
         return 0.0;
     const bool firstLegRuns = q < ToothIndex;
     const int p = firstLegRuns ? ToothIndex : q;  // the restart vertex
-    if (!NamesOffsetVertex(p, J) || !LegInside(p, end, J))
+    if (!IndexWithin(p, J) || !LegInside(p, end, J))
         return 0.0;
     // Each offered point takes at most one new entry; the start and the
     // restart take one each.

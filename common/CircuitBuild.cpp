@@ -277,7 +277,7 @@ void BuildRawCircuit(short VERTEX[][2], const short VERTEX0[][2], short H[][2], 
 {
     if (J <= 0)
         return;
-    if (RefuseLastIndex(J, "BuildRawCircuit", "no circuit built"))
+    if (GuardLastIndex(J, {.Routine = "BuildRawCircuit", .PastEnd = "no circuit built"}) != J)
         return;
 
     short savedEnd[2];

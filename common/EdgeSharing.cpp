@@ -26,7 +26,7 @@ double YAtX(const short U[][2], int e, int f, double x)
 
 int EdgeSharing(const short U[][2], short XYmin[][2], short XYmax[][2], double Slope[], int W, int Xconst)
 {
-    W = LastIndexInTables(W);  // the circuit and the edge tables end there
+    W = GuardLastIndex(W, {});  // the circuit and the edge tables end there
     for (int k = 1; k <= W; ++k)
         Arena(U, XYmin, XYmax, Slope, k, Xconst);
 

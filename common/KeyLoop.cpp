@@ -48,8 +48,8 @@ bool StepToward(int from, int to, int& fill)
 
 void SettleTags(const short VERTEX[][2], int J, const short U[][2], char E[], int W)
 {
-    J = LastIndexInTables(J);
-    W = LastIndexInTables(W);
+    J = GuardLastIndex(J, {});
+    W = GuardLastIndex(W, {});
     for (int k = 0; k <= W; k++) {
         if (E[k] == 'b')
             continue;
@@ -100,8 +100,8 @@ void RunKeyLoop(const short VERTEX[][2], const short VERTEX0[][2], int J, const 
                 short XYmin[][2], short XYmax[][2], double Slope[], int TileCount, bool WidePenBeforeCircuitErase,
                 int TileErasePen)
 {
-    J = LastIndexInTables(J);
-    W = LastIndexInTables(W);
+    J = GuardLastIndex(J, {});
+    W = GuardLastIndex(W, {});
     if (TileCount > J)
         TileCount = J;
 

@@ -3,16 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/TableIndex.h"
 #include "common/Tables.h"
-
-namespace {
-
-bool InsideTables(int Last)
-{
-    return Last >= 0 && Last <= kLastEntry;
-}
-
-}  // namespace
 
 bool SamePoint(const short A[2], const short B[2])
 {
@@ -65,7 +57,7 @@ void ReportCircuitCut(const char* Circuit)
 
 void ReversePointList(short P[][2], int Last, short Scratch[][2])
 {
-    if (!InsideTables(Last))
+    if (!IndexWithin(Last, kLastEntry))
         return;
     // The copy first, so that every entry is read before it is overwritten.
     for (int k = 0; k <= Last; ++k) {
@@ -80,7 +72,7 @@ void ReversePointList(short P[][2], int Last, short Scratch[][2])
 
 void ReverseTags(char C[], int Last, char Scratch[])
 {
-    if (!InsideTables(Last))
+    if (!IndexWithin(Last, kLastEntry))
         return;
     for (int k = 0; k <= Last; ++k)
         Scratch[k] = C[Last - k];
@@ -90,7 +82,7 @@ void ReverseTags(char C[], int Last, char Scratch[])
 
 void ReverseVertexIndices(int I[], int Last, int J, int Scratch[])
 {
-    if (!InsideTables(Last))
+    if (!IndexWithin(Last, kLastEntry))
         return;
     for (int k = 0; k <= Last; ++k)
         Scratch[k] = I[Last - k];

@@ -3,6 +3,8 @@
 // and the one-grid-step test of a tooth point.
 #pragma once
 
+#include "common/TableIndex.h"
+
 // True when A and B have both coordinates equal.
 bool SamePoint(const short A[2], const short B[2]);
 
@@ -35,6 +37,25 @@ bool StartCircuitCopy(const short Z[][2], const int I[], const char C[], int Las
 // Out.Full set and nothing written, when that would go past the tables' last
 // entry.
 bool AppendCircuitEntry(CircuitWriting& Out, short x, short y, int Index, char Tag);
+
+// The merge of the circuit Z, I, C [0..Last] into Out: Last guarded by Rule
+// (GuardLastIndex), entries 0 and 1 copied as they stand, then each entry i
+// from 2 on either taken into the kept point Out.U[k] (k = Out.Last) by
+// Merge(k, i), which returns true then, or appended. The result has no more
+// entries than the input. Returns its last index, or -1 (nothing written)
+// for a negative Last.
+template <typename MergeRule>
+int MergeCircuit(const short Z[][2], const int I[], const char C[], int Last, const LastIndexRule& Rule,
+                 CircuitWriting& Out, MergeRule Merge)
+{
+    Last = GuardLastIndex(Last, Rule);
+    if (!StartCircuitCopy(Z, I, C, Last, Out))
+        return -1;
+    for (int i = 2; i <= Last; ++i)
+        if (!Merge(Out.Last, i))
+            AppendCircuitEntry(Out, Z[i][0], Z[i][1], I[i], C[i]);
+    return Out.Last;
+}
 
 // The one line on stderr of a circuit cut at the tables' last entry:
 //   "<Circuit> needs more than 700 points: cut at entry 699\n".

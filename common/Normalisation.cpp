@@ -38,7 +38,7 @@ void NormalisePolygon(short VERTEX[][2], short WERTEX[][2], short XYmin[][2], sh
         WERTEX[0][1] = 0;
         J = 0;
     }
-    J = ClampLastIndex(J, "NormalisePolygon");
+    J = GuardLastIndex(J, {.Routine = "NormalisePolygon"});
     if (J < 0)
         J = 0;
 

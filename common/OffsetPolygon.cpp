@@ -66,7 +66,7 @@ void OpenEnd(const short VERTEX[][2], short VERTEX0[][2], int End, int Next)
 void OffsetPolygon(const short VERTEX[][2], const double Slope[], short VERTEX0[][2], short H[][2], int J,
                    int StartOffset, bool DrawIt)
 {
-    J = ClampLastIndexToTables(J, "OffsetPolygon");
+    J = GuardLastIndex(J, {.Routine = "OffsetPolygon", .RaiseNegative = true});
 
     for (int i = 1; i <= J - 1; ++i) {
         const int a = FunReAngle2(VERTEX, i - 1, i, i + 1, Slope, Xconst);

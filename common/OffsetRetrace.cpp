@@ -17,7 +17,7 @@ constexpr int kRetraceBackTurns = kWalkLeft | kWalkStraight;
 int OffsetRetrace(const short U[][2], const char E[], const int K[], int WW, const short VERTEX0[][2], int J,
                   short Z[][2], char C[], int I[], const char* StopTags)
 {
-    WW = LastIndexInTables(WW);
+    WW = GuardLastIndex(WW, {});
     CircuitWriting out{Z, I, C, 0, false};
     if (!StartCircuitCopy(U, K, E, WW, out))
         return WW;

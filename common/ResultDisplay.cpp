@@ -14,7 +14,7 @@ const char kEmptyInputMessage[] = " No cirquit to be drawn from the empty input.
 
 void RedrawOutlines(const short VERTEX[][2], const short VERTEX0[][2], int J)
 {
-    J = LastIndexInTables(J);
+    J = GuardLastIndex(J, {});
 
     DrawPolyline(VERTEX, 0, J, BLACK);
     DrawPolyline(VERTEX0, 0, J, BLACK);
@@ -30,7 +30,7 @@ void RedrawRunOutlines(const RunTables& T)
 
 void BlinkCircuit(const short U[][2], const char E[], int W, short XYmin[][2], short XYmax[][2], double Slope[])
 {
-    W = LastIndexInTables(W);
+    W = GuardLastIndex(W, {});
     for (int cycle = 1; cycle <= 3; cycle++) {
         DrawCircuitSegments(U, W);
         EdgeSharing(U, XYmin, XYmax, Slope, W, Xconst);

@@ -7,7 +7,7 @@ namespace {
 void WritePointBlock(std::ostream& out, const short P[][2], int last)
 {
     out << last << std::endl;
-    const int end = LastIndexInTables(last);  // the count line says what the caller holds
+    const int end = GuardLastIndex(last, {});  // the count line says what the caller holds
     for (int i = 0; i <= end; i++) {
         out << P[i][0] << " , " << P[i][1] << " , ";
         if ((i + 1) % 5 == 0)
@@ -27,7 +27,7 @@ int WriteTableBlocks(std::ostream& out, const short VERTEX_ORIG[][2], const shor
     WritePointBlock(out, U, K);
 
     out << K << std::endl;
-    const int end = LastIndexInTables(K);
+    const int end = GuardLastIndex(K, {});
     for (int i = 0; i <= end; i++) {
         out << E[i] << " , ";
         if ((i + 1) % 10 == 0)

@@ -4,31 +4,17 @@
 
 #include "common/Tables.h"
 
-int ClampLastIndex(int last, const char* routine)
+int GuardLastIndex(int last, const LastIndexRule& Rule)
 {
-    if (last <= kLastEntry)
-        return last;
-    std::fprintf(stderr, "%s: last index %d lies past the tables' end, cut to %d\n", routine, last, kLastEntry);
-    return kLastEntry;
-}
-
-int ClampLastIndexToTables(int last, const char* routine)
-{
-    if (last >= 0)
-        return ClampLastIndex(last, routine);
-    std::fprintf(stderr, "%s: last index %d lies before the tables' start, raised to 0\n", routine, last);
-    return 0;
-}
-
-bool RefuseLastIndex(int last, const char* routine, const char* consequence)
-{
-    if (last <= kLastEntry)
-        return false;
-    std::fprintf(stderr, "%s: last index %d lies past the tables' end, %s\n", routine, last, consequence);
-    return true;
-}
-
-int LastIndexInTables(int last)
-{
-    return last > kLastEntry ? kLastEntry : last;
+    if (last > kLastEntry) {
+        if (Rule.Routine != nullptr)
+            std::fprintf(stderr, "%s: last index %d lies past the tables' end, %s\n", Rule.Routine, last, Rule.PastEnd);
+        return kLastEntry;
+    }
+    if (last < 0 && Rule.RaiseNegative) {
+        if (Rule.Routine != nullptr)
+            std::fprintf(stderr, "%s: last index %d lies before the tables' start, raised to 0\n", Rule.Routine, last);
+        return 0;
+    }
+    return last;
 }

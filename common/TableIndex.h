@@ -1,21 +1,30 @@
-// Keeping a caller's last index inside the 700-entry tables.
+// Keeping indices inside the 700-entry tables: the test of an index and the
+// guard of a caller's last index.
 #pragma once
 
-// A last index past the tables' last entry (699) is cut to it, with one line
-// on stderr naming the routine:
-//   "<routine>: last index <last> lies past the tables' end, cut to 699\n".
-// Any other value is returned as it is.
-int ClampLastIndex(int last, const char* routine);
+// True when 0 <= n <= last: n names one of the entries 0..last (the written
+// entries of a table, or all of them with last = 699).
+constexpr bool IndexWithin(long long n, int last)
+{
+    return n >= 0 && n <= last;
+}
 
-// As ClampLastIndex, and a negative last index is raised to 0, with the line
-//   "<routine>: last index <last> lies before the tables' start, raised to 0\n".
-int ClampLastIndexToTables(int last, const char* routine);
+// What GuardLastIndex does with a last index outside the tables.
+//   Routine        named in the line on stderr; nullptr: no line at all
+//   PastEnd        what the line says happens to a last index past 699
+//   RaiseNegative  a negative last index is raised to 0 (otherwise it is
+//                  returned as it is, the caller's affair)
+struct LastIndexRule {
+    const char* Routine = nullptr;
+    const char* PastEnd = "cut to 699";
+    bool RaiseNegative = false;
+};
 
-// True, and one line on stderr, when a last index lies past the tables' last
-// entry and the routine refuses the call:
-//   "<routine>: last index <last> lies past the tables' end, <consequence>\n".
-bool RefuseLastIndex(int last, const char* routine, const char* consequence);
-
-// last, cut to the tables' last entry without a message: for the routines
-// that draw, write or re-trace what they are given and report nothing.
-int LastIndexInTables(int last);
+// last, cut to the tables' last entry (699) when it lies past it and, with
+// Rule.RaiseNegative, raised to 0 when it is negative. Each change gives one
+// line on stderr when Rule names a routine:
+//   "<Routine>: last index <last> lies past the tables' end, <PastEnd>\n"
+//   "<Routine>: last index <last> lies before the tables' start, raised to 0\n".
+// A routine that refuses a last index past the end tests the result against
+// its argument.
+int GuardLastIndex(int last, const LastIndexRule& Rule);

@@ -1,5 +1,6 @@
-// Keeping a caller's last index inside the tables: the cut, its stderr line,
-// and the quiet bound of the drawing routines.
+// Keeping indices inside the tables: the test of an index, the cut of a
+// caller's last index, its stderr line, and the quiet bound of the drawing
+// routines.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -34,13 +35,13 @@ TEST_P(LastIndex, StaysInsideTheTables)
     int result = -12345;
     switch (c.routine) {
         case kClamp:
-            result = ClampLastIndex(c.last, "Walker");
+            result = GuardLastIndex(c.last, {.Routine = "Walker"});
             break;
         case kClampBothEnds:
-            result = ClampLastIndexToTables(c.last, "Walker");
+            result = GuardLastIndex(c.last, {.Routine = "Walker", .RaiseNegative = true});
             break;
         case kQuiet:
-            result = LastIndexInTables(c.last);
+            result = GuardLastIndex(c.last, {});
             break;
     }
     EXPECT_EQ(result, c.result);
@@ -85,9 +86,31 @@ TEST(LastIndex, RefusedPastTheEndOnly)
     for (const RefuseCase& c : cases) {
         SCOPED_TRACE(c.what);
         testing::internal::CaptureStderr();
-        EXPECT_EQ(RefuseLastIndex(c.last, "Builder", "nothing built"), c.refused);
+        EXPECT_EQ(GuardLastIndex(c.last, {.Routine = "Builder", .PastEnd = "nothing built"}) != c.last, c.refused);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), c.err);
     }
+}
+
+struct WithinCase {
+    const char* what;
+    long long n;
+    int last;
+    bool within;
+};
+
+TEST(IndexWithin, NamesOnlyTheEntriesUpToTheLast)
+{
+    const WithinCase cases[] = {
+        {"the first entry", 0, 5, true},
+        {"the last entry", 5, 5, true},
+        {"one past the last", 6, 5, false},
+        {"one before the first", -1, 5, false},
+        {"the tables' last entry", kLastEntry, kLastEntry, true},
+        {"past the tables, beyond int", 3000000000LL, kLastEntry, false},
+        {"an empty list holds nothing", 0, -1, false},
+    };
+    for (const WithinCase& c : cases)
+        EXPECT_EQ(IndexWithin(c.n, c.last), c.within) << c.what;
 }
 
 }  // namespace
