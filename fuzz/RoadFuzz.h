@@ -26,4 +26,14 @@ namespace fuzz {
 // key loop, which ends at the first key that is not a mode letter.
 void RunRoadChecked(DemoRoad road, const char* polygonFile, const uint8_t* data, size_t size);
 
+// A road harness: its name, the road it runs and the polygon file that road
+// reads. Each road harness defines kRoadHarness; fuzz/RoadHarness.cpp holds
+// the libFuzzer entry points that run it through RunRoadChecked.
+struct RoadHarness {
+    const char* name;
+    DemoRoad road;
+    const char* polygonFile;
+};
+extern const RoadHarness kRoadHarness;
+
 }  // namespace fuzz

@@ -2,17 +2,7 @@
 // the input is an optional "keys:" line (the key script) and the polygon
 // file; see fuzz/RoadFuzz.h for what every run must satisfy.
 #include "clockwise/RoadCR.h"
-#include "fuzz/FuzzSupport.h"
+#include "clockwise/SettingsCR.h"
 #include "fuzz/RoadFuzz.h"
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    fuzz::Initialize(argc, argv, "fuzz_road_cr");
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
-    fuzz::RunRoadChecked(cr::RunDemoTavrinCR, "DataPellorin-CR.txt", data, size);
-    return 0;
-}
+const fuzz::RoadHarness fuzz::kRoadHarness = {"fuzz_road_cr", cr::RunDemoTavrinCR, cr::kPolygonFile};

@@ -66,6 +66,22 @@ int Usage(const char* why)
     return 2;
 }
 
+// The letters of the key script's escapes and the keys they stand for.
+struct KeyEscape {
+    char letter;
+    int key;
+};
+constexpr KeyEscape kKeyEscapes[] = {{'e', 27}, {'r', 13}, {'n', 10}, {'t', 9}, {'\\', '\\'}};
+
+// The key a letter escape stands for, or -1.
+int EscapedKey(char letter)
+{
+    for (const KeyEscape& e : kKeyEscapes)
+        if (e.letter == letter)
+            return e.key;
+    return -1;
+}
+
 // Decodes the key script; false (with a message) on a malformed escape.
 bool ParseKeys(const std::string& text, std::vector<int>& keys)
 {
@@ -79,35 +95,21 @@ bool ParseKeys(const std::string& text, std::vector<int>& keys)
             std::fprintf(stderr, "demo_render: key script ends in a lone backslash\n");
             return false;
         }
-        switch (text[i]) {
-            case 'e':
-                keys.push_back(27);
-                break;
-            case 'r':
-                keys.push_back(13);
-                break;
-            case 'n':
-                keys.push_back(10);
-                break;
-            case 't':
-                keys.push_back(9);
-                break;
-            case '\\':
-                keys.push_back('\\');
-                break;
-            default: {
-                std::size_t j = i;
-                int value = 0;
-                while (j < text.size() && text[j] >= '0' && text[j] <= '9' && j - i < 4)
-                    value = value * 10 + (text[j++] - '0');
-                if (j == i || j >= text.size() || text[j] != ';' || value > 255) {
-                    std::fprintf(stderr, "demo_render: bad escape in key script at \"\\%s\"\n", text.c_str() + i);
-                    return false;
-                }
-                keys.push_back(value);
-                i = j;
-            }
+        const int escaped = EscapedKey(text[i]);
+        if (escaped >= 0) {
+            keys.push_back(escaped);
+            continue;
         }
+        std::size_t j = i;
+        int value = 0;
+        while (j < text.size() && text[j] >= '0' && text[j] <= '9' && j - i < 4)
+            value = value * 10 + (text[j++] - '0');
+        if (j == i || j >= text.size() || text[j] != ';' || value > 255) {
+            std::fprintf(stderr, "demo_render: bad escape in key script at \"\\%s\"\n", text.c_str() + i);
+            return false;
+        }
+        keys.push_back(value);
+        i = j;
     }
     return true;
 }
