@@ -55,26 +55,30 @@ bool HasFlag(int argc, char** argv, const char* flag)
     return false;
 }
 
+// One line to the harness's own stderr: the prefix, then the message.
+void ReportLine(const char* prefix, const char* format, va_list ap)
+{
+    char line[4096];
+    std::vsnprintf(line, sizeof line, format, ap);
+    dprintf(gReportFd, "%s%s\n", prefix, line);
+}
+
 }  // namespace
 
 void Report(const char* format, ...)
 {
-    char line[2048];
     va_list ap;
     va_start(ap, format);
-    std::vsnprintf(line, sizeof line, format, ap);
+    ReportLine("", format, ap);
     va_end(ap);
-    dprintf(gReportFd, "%s\n", line);
 }
 
 void Fail(const char* format, ...)
 {
-    char line[4096];
     va_list ap;
     va_start(ap, format);
-    std::vsnprintf(line, sizeof line, format, ap);
+    ReportLine("INVARIANT BROKEN: ", format, ap);
     va_end(ap);
-    dprintf(gReportFd, "INVARIANT BROKEN: %s\n", line);
     std::abort();
 }
 
