@@ -108,6 +108,10 @@ TokenResult ReadNumber(FILE* fin, long long lo, long long hi, long long& value, 
             if (magnitude > 4294967296LL)  // beyond every range asked for
                 tooLarge = true;
         }
+        // Reading stops at a number out of range: the rest of its digits is
+        // read only as far as the message shows them (and that more follow).
+        if (tooLarge && found.chars > kShownChars)
+            break;
         c = std::getc(fin);
     }
     if (c != EOF)

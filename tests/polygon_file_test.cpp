@@ -428,6 +428,64 @@ TEST_F(PolygonFileTest, HugeCountOnAShortFileStopsAtItsEnd)
     EXPECT_EQ(Lines(r.err), 2) << r.err;
 }
 
+// Bytes this process has read through read() so far (Linux's own count).
+long long BytesReadByProcess()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = -1;
+    while (io >> key >> value)
+        if (key == "rchar:")
+            return value;
+    return -1;
+}
+
+// A number far out of range is read only as far as its message shows it: a
+// 50 MB run of digits costs the reader a few kB, and the message names the
+// first 24 characters, as it does for a short one.
+TEST_F(PolygonFileTest, RunOfDigitsOutOfRangeIsNotReadToItsEnd)
+{
+    constexpr size_t kDigits = 50u * 1024 * 1024;
+    const std::string shown = "123456789012345678901234...";
+    struct Case {
+        const char* what;
+        std::string before, after;
+        std::string err;
+    } cases[] = {
+        {"the index of the last point", "", " 1 , 2",
+         "DataPellorin-AR.txt: the index of the last point is outside the int range: found \"" + shown +
+             "\"; no points read\n"},
+        {"a negative index", "-", " 1 , 2",
+         "DataPellorin-AR.txt: the index of the last point is outside the int range: found \"-" + shown.substr(0, 23) +
+             "...\"; no points read\n"},
+        {"an x", "3\n120 , 120 , ", " , 240",
+         "DataPellorin-AR.txt: reading stopped at point 1 (x is outside -32768 to 32767: found \"" + shown +
+             "\"); points 0 to 0 kept\n"},
+    };
+    if (BytesReadByProcess() < 0)
+        GTEST_SKIP() << "no /proc/self/io here";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            std::ofstream f("DataPellorin-AR.txt", std::ios::binary);
+            f << c.before;
+            std::string block(1024 * 1024, '0');
+            for (size_t k = 0; k < block.size(); ++k)
+                block[k] = static_cast<char>('0' + (k + 1) % 10);
+            for (size_t written = 0; written < kDigits; written += block.size())
+                f << block;
+            f << c.after;
+        }
+        const long long before = BytesReadByProcess();
+        const ReadResult r = ReadNamed("DataPellorin-AR.txt");
+        const long long read = BytesReadByProcess() - before;
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.out, "\n");
+        // The reader's stream reads in blocks of a few kB; the whole run is 50 MB.
+        EXPECT_LT(read, 1024 * 1024) << "bytes read for a file of " << kDigits << " digits";
+    }
+}
+
 std::string ReadWritten()
 {
     std::ifstream f("DataPellorin_AR.txt", std::ios::binary);
