@@ -73,30 +73,43 @@ bool AcceptedEdges(const std::vector<PlainPoint>& input, const std::vector<kit::
         why = "no LIGHTBLUE chain from point 0 was drawn";
         return false;
     }
+    // reach[i][q]: whether the edges from i on, starting with chain point q
+    // next, can collect exactly the rest of the chain.
     const int last = static_cast<int>(input.size()) - 1;
-    size_t q = 1;
+    const int n = static_cast<int>(chain.size());
+    std::vector<std::vector<char>> reach(static_cast<size_t>(last) + 3,
+                                         std::vector<char>(static_cast<size_t>(n) + 1, 0));
+    for (int i = last + 2; i >= 1; --i)
+        for (int q = n; q >= 1; --q) {
+            char& r = reach[i][q];
+            if (i > last)
+                r = q == n;
+            else if (Oblique(input[i - 1], input[i]))
+                r = reach[i + 1][q];
+            else
+                r = (q < n && chain[q] == input[i] && reach[i + 1][q + 1]) || reach[i + 2][q];
+        }
+    if (!reach[1][1]) {
+        why = "the LIGHTBLUE chain is not what the road's skips collect from the file's points";
+        return false;
+    }
+    int q = 1;
     for (int i = 1; i <= last;) {
         if (Oblique(input[i - 1], input[i])) {
             ++i;
             continue;
         }
-        if (q < chain.size() && chain[q] == input[i]) {
-            // A rejected edge collects nothing, and the next collected point
-            // comes from index i + 2 on: one equal to this point leaves the
-            // verdict open.
-            for (int m = i + 2; m <= last; ++m)
-                if (input[m] == input[i])
-                    return true;
+        const bool asAccepted = q < n && chain[q] == input[i] && reach[i + 1][q + 1];
+        const bool asRejected = reach[i + 2][q];
+        if (asAccepted && asRejected)
+            return true;  // both verdicts collect the same chain: what follows is open
+        if (asAccepted) {
             accepted.push_back(i);
             ++q;
             ++i;
         } else {
             i += 2;
         }
-    }
-    if (q != chain.size()) {
-        why = "the LIGHTBLUE chain holds points that the road's skips do not collect";
-        return false;
     }
     return true;
 }

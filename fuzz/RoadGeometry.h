@@ -30,9 +30,9 @@ struct RoadResult {
 // file's points (the edge runs from input[i - 1] to input[i]), found by
 // following the road's skips (an oblique edge takes one point, a rejected
 // one two) along the chain the validation drew in LIGHTBLUE at its end,
-// which `calls` holds. Stops, with the edges found so far, where a
-// collected point could also be a later one of the file. False when the
-// drawn chain cannot be the road's collection of these points.
+// which `calls` holds. Stops, with the edges found so far, at an edge whose
+// acceptance and whose rejection would both collect the drawn chain. False
+// when no verdicts collect the drawn chain from these points.
 bool AcceptedEdges(const std::vector<PlainPoint>& input, const std::vector<kit::Call>& calls,
                    std::vector<int>& accepted, const char*& why);
 
