@@ -141,6 +141,8 @@ std::vector<Seed> MakeSeeds(const std::string& source)
                                        {212, 100},
                                        {400, 100},
                                        {400, 300}}));
+    // The square the other way round: the one program reverses it, the other keeps it.
+    add("worked-square-anticlockwise", "4\n120 , 120 , 120 , 240 , 240 , 240 , 240 , 120 , 120 , 120\n");
     add("worked-writer", Text({{120, 120}, {240, 120}, {240, 240}, {360, 240}, {360, 360}, {120, 360}, {120, 120}}));
 
     std::mt19937 rng(20250112);

@@ -1,8 +1,8 @@
 #!/bin/bash
 # Encoded WAV files through SDL's disk audio driver: an IMA ADPCM file is
 # decoded block by block as it plays and gives the samples sox decodes from
-# it (for as many frames as its fact chunk names), then only silence; a long
-# one plays from its start; another encoding SDL decodes whole (mu-law)
+# it (for as many frames as its fact chunk names), then only silence; a 31
+# MB one plays from its start; another encoding SDL decodes whole (mu-law)
 # plays byte for byte after an asynchronous start, and one too large to
 # decode whole gives one line and the default sound.
 #   sound_stream_test.sh PROBE
@@ -57,17 +57,28 @@ IMA ADPCM stereo, 44100 Hz|-r 44100 -c 2 -e ima-adpcm|4
 IMA ADPCM mono, 8000 Hz (shorter blocks)|-r 8000 -c 1 -e ima-adpcm|2
 TABLE
 
-# A tune of 12 minutes (about 32 MB of IMA ADPCM, just under the limit on
-# encoded files): it starts at once with its first samples, as sox decodes them.
-sox -n -r 44100 -c 2 -e ima-adpcm long.wav synth 720 square 441 vol 0.5 || x11_fail "sox failed (long tune)"
-[ "$(stat -c %s long.wav)" -gt $((30 * 1024 * 1024)) ] || x11_fail "the long tune is only $(stat -c %s long.wav) bytes"
-sox long.wav -t raw -e signed -b 16 longstart.raw trim 0 0.3 || x11_fail "sox could not decode the long tune"
+# le32 N: N as four little-endian bytes.
+le32() { printf "$(printf '\\x%02x\\x%02x\\x%02x\\x%02x' $(($1 & 255)) $((($1 >> 8) & 255)) $((($1 >> 16) & 255)) $((($1 >> 24) & 255)))"; }
+put32() { le32 "$3" | dd of="$1" bs=1 seek="$2" conv=notrunc status=none; }  # file offset value
+
+# A tune of 31 MB (the short one, then silent blocks up to the file's end,
+# its chunk sizes and frame count fitted to that): it starts at once with the
+# short one's samples, as sox decodes them.
+sox -n -r 44100 -c 2 -e ima-adpcm long.wav synth 0.5 square 441 vol 0.5 || x11_fail "sox failed (long tune)"
+sox long.wav -t raw -e signed -b 16 longstart.raw || x11_fail "sox could not decode the long tune"
+len=$(($(fact_frames long.wav) * 4))
+data=$(($(grep -obUa data long.wav | head -n 1 | cut -d: -f1) + 8))
+fact=$(grep -obUa fact long.wav | head -n 1 | cut -d: -f1)
+truncate -s 31M long.wav
+total=$(stat -c %s long.wav)
+put32 long.wav 4 $((total - 8))
+put32 long.wav $((data - 4)) $((total - data))
+put32 long.wav $((fact + 8)) 4000000000
 play '.\long.wav' 800 outl.raw || x11_fail "long tune: probe failed: $(cat play.err)"
 [ ! -s play.err ] || x11_fail "long tune: unexpected message: $(cat play.err)"
 start=$(sound_start outl.raw 4)
 [ -n "$start" ] || x11_fail "long tune: only silence was played"
-cmp -s -i "$start:0" -n "$(stat -c %s longstart.raw)" outl.raw longstart.raw ||
-    x11_fail "long tune: its start differs from sox's decoding"
+cmp -s -i "$start:0" -n "$len" outl.raw longstart.raw || x11_fail "long tune: its start differs from sox's decoding"
 
 # Decoded whole by SDL, on a thread of its own after an asynchronous start.
 sox -n -r 22050 -c 2 -e u-law ulaw.wav synth 0.4 square 441 vol 0.5 || x11_fail "sox failed (mu-law)"
@@ -81,8 +92,12 @@ cmp -s -i "$start:0" -n "$len" outu.raw ulaw.raw || x11_fail "mu-law: the played
 [ "$(tail -c +$((start + len + 1)) outu.raw | tr -d '\000' | wc -c)" -eq 0 ] || x11_fail "mu-law: played more than once"
 
 # Too large to decode whole (over 4 MB): one line, and the default sound.
-sox -n -r 44100 -c 2 -e ms-adpcm msadpcm.wav synth 120 square 441 vol 0.5 || x11_fail "sox failed (MS ADPCM)"
-[ "$(stat -c %s msadpcm.wav)" -gt $((4 * 1024 * 1024)) ] || x11_fail "the MS ADPCM file is too small"
+sox -n -r 22050 -c 1 -e ms-adpcm msadpcm.wav synth 0.5 square 441 vol 0.5 || x11_fail "sox failed (MS ADPCM)"
+data=$(($(grep -obUa data msadpcm.wav | head -n 1 | cut -d: -f1) + 8))
+truncate -s 5M msadpcm.wav
+total=$(stat -c %s msadpcm.wav)
+put32 msadpcm.wav 4 $((total - 8))
+put32 msadpcm.wav $((data - 4)) $((total - data))
 play '.\msadpcm.wav' 700 outm.raw || x11_fail "big MS ADPCM: probe failed: $(cat play.err)"
 [ "$(wc -l <play.err)" -eq 1 ] && grep -q "msadpcm.wav.*4 MB; playing the default sound" play.err ||
     x11_fail "big MS ADPCM: message was '$(cat play.err)'"
