@@ -51,8 +51,8 @@ const char kUsage[] =
     "           polygon, the offset polygon, the circuit and its tags, each\n"
     "           block headed by its last index. With -p cr the clockwise\n"
     "           program's own writer makes them: it writes DataPellorin.txt\n"
-    "           in WORKDIR (replacing one that is there), which is copied to\n"
-    "           FILE.\n"
+    "           in a temporary directory, which is copied to FILE; WORKDIR\n"
+    "           is left as it was.\n"
     "\n"
     "Relative OUTPUT and FILE names are taken from the directory demo_render\n"
     "is started in. Exit code: the program's, 0; 1 on a failure to write,\n"
@@ -161,15 +161,26 @@ const Program* FindProgram(const std::string& name)
 }
 
 // The final tables through the clockwise program's writer, which writes its
-// file in the working directory; that file is then copied to `to`.
+// file in the working directory: run in a directory of its own, so that
+// WORKDIR keeps only what it held, and the file copied to `to`.
 bool WriteTablesThroughCR(const RunTables& t, const short VERTEX_ORIG[][2], int J_ORIG, const std::string& to)
 {
-    cr::WritePolToFile(VERTEX_ORIG, t.VERTEX, t.VERTEX0, t.U, t.E, J_ORIG, t.J, t.J, t.J >= 1 ? t.W : -1);
+    namespace fs = std::filesystem;
     std::error_code ec;
-    std::filesystem::copy_file(cr::kDumpFile, to, std::filesystem::copy_options::overwrite_existing, ec);
+    const fs::path here = fs::current_path(ec);
+    std::string scratch = (fs::temp_directory_path(ec) / "demo_render-XXXXXX").string();
+    if (ec || !mkdtemp(scratch.data()) || chdir(scratch.c_str()) != 0) {
+        std::fprintf(stderr, "demo_render: cannot make a directory for %s: %s\n", cr::kDumpFile, std::strerror(errno));
+        return false;
+    }
+    cr::WritePolToFile(VERTEX_ORIG, t.VERTEX, t.VERTEX0, t.U, t.E, J_ORIG, t.J, t.J, t.J >= 1 ? t.W : -1);
+    fs::copy_file(cr::kDumpFile, to, fs::copy_options::overwrite_existing, ec);
     if (ec)
         std::fprintf(stderr, "demo_render: cannot copy %s to %s: %s\n", cr::kDumpFile, to.c_str(),
                      ec.message().c_str());
+    std::error_code ignored;
+    fs::current_path(here, ignored);
+    fs::remove_all(scratch, ignored);
     return !ec;
 }
 
