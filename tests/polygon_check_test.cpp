@@ -127,17 +127,78 @@ const std::vector<Fault>& Faults()
     return faults;
 }
 
-// Each program's own checks reject these edges (their geometry is shared; a
-// shared stretch the same way is rejected without a blink in DemoTavrin-AR,
-// the opposite way here without one in DemoTavrin-CR).
+// Each program's own checks reject these edges (their geometry is shared;
+// the shared stretch here runs back the opposite way, which DemoTavrin-CR
+// erases without a message).
 TEST_F(PolygonCheckTest, NamesTheRejectedEdgeTheCheckAndTheEarlierEdge)
 {
     for (CheckedProgram program : kPrograms)
         for (const Fault& f : Faults()) {
             SCOPED_TRACE(std::string(ProgramName(program)) + ": " + f.what);
+            std::vector<std::string> expected = f.report;
+            const std::string shared = " for a stretch (SharedEdge)";
+            if (program == CheckedProgram::kClockwise && expected[0].find(shared) != std::string::npos)
+                expected[0].replace(expected[0].find(shared), shared.size(),
+                                    " for a stretch (SharedEdge; the window erases it without a message)");
             const CheckResult r = Check(road::PolygonFileText(f.points), program);
-            EXPECT_EQ(Bare(r), f.report);
-            EXPECT_EQ(r.lines, static_cast<int>(f.report.size()));
+            EXPECT_EQ(Bare(r), expected);
+            EXPECT_EQ(r.lines, static_cast<int>(expected.size()));
+        }
+}
+
+// A shared stretch blinks its message by each program's own rule: the
+// anticlockwise one for edges running opposite ways, the clockwise one for
+// edges running the same way; the other is erased without a message, which
+// the check says. The runs agree. An earlier edge that the run does not keep
+// (here one rejected for a crossing) is named as such.
+TEST_F(PolygonCheckTest, SaysWhichSharedStretchTheWindowShowsNoMessageFor)
+{
+    struct Case {
+        const char* what;
+        std::vector<Point> points;
+        bool blinksInAR;
+        int againstUnkept;  // lines naming an earlier edge the run does not keep
+    } cases[] = {
+        {"back the opposite way", {{120, 120}, {360, 120}, {240, 120}, {360, 240}, {120, 240}, {120, 120}}, true, 0},
+        {"on the same way, over an earlier edge",
+         {{120, 120},
+          {360, 120},
+          {360, 240},
+          {240, 240},
+          {240, 48},
+          {120, 48},
+          {120, 108},
+          {240, 108},
+          {240, 120},
+          {300, 120},
+          {300, 48}},
+         false,
+         1},
+    };
+    const char* const kSilent = "; the window erases it without a message";
+    for (const Case& c : cases)
+        for (CheckedProgram program : kPrograms) {
+            SCOPED_TRACE(std::string(ProgramName(program)) + ": " + c.what);
+            const CheckResult r = Check(road::PolygonFileText(c.points), program);
+            const bool blinks = program == CheckedProgram::kAnticlockwise ? c.blinksInAR : !c.blinksInAR;
+            int sharedLines = 0, silent = 0, againstUnkept = 0;
+            for (const std::string& line : r.report) {
+                sharedLines += line.find("(SharedEdge") != std::string::npos;
+                silent += line.find(kSilent) != std::string::npos;
+                againstUnkept += line.find(
+                                     "point 4 (240, 48), which the run does not keep but still checks against "
+                                     "(TouchedEdge)") != std::string::npos;
+            }
+            EXPECT_EQ(againstUnkept, c.againstUnkept) << ::testing::PrintToString(r.report);
+            EXPECT_EQ(sharedLines, 1) << ::testing::PrintToString(r.report);
+            EXPECT_EQ(silent, blinks ? 0 : 1) << ::testing::PrintToString(r.report);
+
+            const road::RoadResult run = road::RunRoad(program == CheckedProgram::kClockwise ? road::kCR : road::kAR,
+                                                       road::PolygonFileText(c.points), "", dir_);
+            int shown = 0;
+            for (const kit::Call& call : kit::CallsNamed("outtextxy"))
+                shown += call.text == kSharedEdgeMessage;
+            EXPECT_EQ(shown > 0, blinks) << "the run's window";
         }
 }
 

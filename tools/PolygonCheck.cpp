@@ -26,12 +26,15 @@ struct Validation {
     const char (*verdict)[2];
     const int (*redrawBack)[2];
     bool redrawInput;
+    int sharedBlinkSense;  // which shared stretches blink their message
 };
 
-const Validation kAnticlockwise = {ar::kEdgeChecks, ar::kDrawDelayVertical, ar::kDrawDelayHorizontal, ar::kEraseDelay,
-                                   ar::kVerdict,    ar::kRedrawBack,        ar::kRejectionRedraws};
-const Validation kClockwise = {cr::kEdgeChecks, cr::kDrawDelayVertical, cr::kDrawDelayHorizontal, cr::kEraseDelay,
-                               cr::kVerdict,    cr::kRedrawBack,        cr::kRejectionRedraws};
+const Validation kAnticlockwise = {ar::kEdgeChecks,       ar::kDrawDelayVertical, ar::kDrawDelayHorizontal,
+                                   ar::kEraseDelay,       ar::kVerdict,           ar::kRedrawBack,
+                                   ar::kRejectionRedraws, ar::kSharedBlinkSense};
+const Validation kClockwise = {cr::kEdgeChecks,       cr::kDrawDelayVertical, cr::kDrawDelayHorizontal,
+                               cr::kEraseDelay,       cr::kVerdict,           cr::kRedrawBack,
+                               cr::kRejectionRedraws, cr::kSharedBlinkSense};
 
 // What the validation made of each input edge, by the index of its end point.
 struct Verdicts {
@@ -102,25 +105,51 @@ void PrintEdge(std::FILE* out, const short VERTEX[][2], int from)
     PrintPoint(out, VERTEX, from + 1);
 }
 
+// An earlier edge that the run does not keep (rejected, oblique, or dropped
+// with the edge before it): the checks still compare against it, though the
+// window no longer shows it, which a person would not guess.
+void PrintEarlierEdge(std::FILE* out, const short VERTEX[][2], int from)
+{
+    PrintEdge(out, VERTEX, from);
+    const int end = from + 1;
+    if (!gVerdicts.seen[end] || gVerdicts.check[end] != kEdgeAccepted)
+        std::fputs(", which the run does not keep but still checks against", out);
+}
+
+// Whether the window blinks the shared-stretch message for the new edge
+// ending at point i along the earlier edge from point d, by the program's
+// rule (as SharedEdge decides it): the products of the two edges' extents.
+bool SharedStretchBlinks(const short VERTEX[][2], int i, int d, int blinkSense)
+{
+    const long long px =
+        static_cast<long long>(VERTEX[d + 1][0] - VERTEX[d][0]) * (VERTEX[i][0] - VERTEX[i - 1][0]) * blinkSense;
+    const long long py =
+        static_cast<long long>(VERTEX[d + 1][1] - VERTEX[d][1]) * (VERTEX[i][1] - VERTEX[i - 1][1]) * blinkSense;
+    return px >= 0 && py >= 0 && !(px == 0 && py == 0);
+}
+
 // What a check met, for the edge ending at point i rejected at running
 // number j: each check maps j to the earlier element in its own way (see
 // common/EdgeChecks.h).
-void PrintConflict(std::FILE* out, const short VERTEX[][2], int check, int i, int j)
+void PrintConflict(std::FILE* out, const short VERTEX[][2], int check, int i, int j, int sharedBlinkSense)
 {
     switch (check) {
         case 0:
             std::fputs("it crosses ", out);
-            PrintEdge(out, VERTEX, i - 1 - j);
+            PrintEarlierEdge(out, VERTEX, i - 1 - j);
             std::fputs(" (EdgeIntersection)", out);
             break;
         case 1:
             std::fputs("it runs along ", out);
-            PrintEdge(out, VERTEX, i - 1 - j);
-            std::fputs(" for a stretch (SharedEdge)", out);
+            PrintEarlierEdge(out, VERTEX, i - 1 - j);
+            std::fputs(" for a stretch (SharedEdge", out);
+            if (!SharedStretchBlinks(VERTEX, i, i - 1 - j, sharedBlinkSense))
+                std::fputs("; the window erases it without a message", out);
+            std::fputs(")", out);
             break;
         case 2:
             std::fputs("an end point of one lies inside the other: it touches ", out);
-            PrintEdge(out, VERTEX, j - 1);
+            PrintEarlierEdge(out, VERTEX, j - 1);
             std::fputs(" (TouchedEdge)", out);
             break;
         default:
@@ -174,7 +203,7 @@ int CheckPolygonFile(const char* path, CheckedProgram program, std::FILE* report
                          i);
         } else {
             std::fputs(" is rejected: ", report);
-            PrintConflict(report, t.VERTEX, gVerdicts.check[i], i, gVerdicts.runningNumber[i]);
+            PrintConflict(report, t.VERTEX, gVerdicts.check[i], i, gVerdicts.runningNumber[i], v.sharedBlinkSense);
             if (i + 1 <= J) {
                 std::fputs("; ", report);
                 PrintPoint(report, t.VERTEX, i + 1);
