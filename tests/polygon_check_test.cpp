@@ -304,6 +304,12 @@ TEST_F(PolygonCheckTest, ObliqueEdgesOpenPolygonsAndPolygonsWithoutAnEdge)
          "3 120 , 120 , 240 , 120 , 240 , 240 , 120 , 240",
          {"the polygon is not closed: its last point, point 3 (120, 240), is not its first (120, 120); the run works "
           "on the open chain"}},
+        {"the edge into the last but one point rejected: the last point goes with it",
+         "3 120 , 120 , 240 , 120 , 180 , 120 , 180 , 240",
+         {"the edge from point 1 (240, 120) to point 2 (180, 120) is rejected: it runs along the edge from point 0 "
+          "(120, 120) to point 1 (240, 120) for a stretch (SharedEdge%s); point 3 (180, 240) is dropped with it",
+          "the polygon is not closed: its last point, point 3 (180, 240), is not its first (120, 120); the run works "
+          "on the open chain"}},
         {"one oblique edge, nothing kept",
          "1 120 , 120 , 240 , 240",
          {"the edge from point 0 (120, 120) to point 1 (240, 240) is neither horizontal nor vertical: the run leaves "
@@ -315,9 +321,16 @@ TEST_F(PolygonCheckTest, ObliqueEdgesOpenPolygonsAndPolygonsWithoutAnEdge)
     for (CheckedProgram program : kPrograms)
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(ProgramName(program)) + ": " + c.what);
+            // %s: what DemoTavrin-CR adds to a shared stretch back the opposite way.
+            std::vector<std::string> expected = c.report;
+            for (std::string& line : expected)
+                if (line.find("%s") != std::string::npos)
+                    line.replace(
+                        line.find("%s"), 2,
+                        program == CheckedProgram::kClockwise ? "; the window erases it without a message" : "");
             const CheckResult r = Check(c.text, program);
-            EXPECT_EQ(Bare(r), c.report);
-            EXPECT_EQ(r.lines, static_cast<int>(c.report.size()));
+            EXPECT_EQ(Bare(r), expected);
+            EXPECT_EQ(r.lines, static_cast<int>(expected.size()));
         }
 }
 

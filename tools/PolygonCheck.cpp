@@ -207,7 +207,8 @@ int CheckPolygonFile(const char* path, CheckedProgram program, std::FILE* report
             if (i + 1 <= J) {
                 std::fputs("; ", report);
                 PrintPoint(report, t.VERTEX, i + 1);
-                std::fprintf(report, " is dropped with it, the drawing goes on from there");
+                std::fputs(i + 1 < J ? " is dropped with it, the drawing goes on from there" : " is dropped with it",
+                           report);
             }
             std::fputc('\n', report);
         }
