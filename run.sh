@@ -26,6 +26,22 @@ FILE is copied as it stands to the program's polygon file
 ~/.cache/demotavrin/ar/ or ~/.cache/demotavrin/cr/, where the program runs.
 Missing Debian packages are installed first (needs root or sudo).
 Give "--" before a FILE whose name starts with "-".
+
+Before the program starts, FILE is checked at once with that program's own
+reader and edge checks: what the run will complain about (the reader's
+messages, every edge it will reject and why, oblique edges, an open
+polygon) is printed on stderr. A good file prints nothing. To check a file
+without running: build/tools/check_polygon [-p cr] FILE.
+
+In the window: the banner (9 s), the polygon drawn and checked edge by edge,
+the circuit blinking, then the help line at the bottom. From then on:
+  B/b  Border mode     P/p  Pin mode
+  M/m  Mosaic mode     C/c  Circuit mode
+  any other key ends the program; the window's close box (or Ctrl+C in
+  the console) ends it at any time.
+Keys act about 45 s after the start on DemoTavrin-AR's bundled comb,
+about 20 s after it on DemoTavrin-CR's bundled block (README.md gives
+every bundled example).
 EOF
 }
 
@@ -86,7 +102,7 @@ fi
 built="$log.built"  # made by the filter when anything was compiled or linked
 trap 'rm -f "$log" "$built"' EXIT
 jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
-if ! cmake --build "$build" -j"$jobs" --target "$name" 2>&1 | tee "$log" |
+if ! cmake --build "$build" -j"$jobs" --target "$name" check_polygon 2>&1 | tee "$log" |
     awk -v name="$name" -v built="$built" '
         /^\[ *[0-9]+(%|\/[0-9]+)\] (Building|Linking)/ {
             if (!started) {
@@ -106,6 +122,10 @@ if ! cmake --build "$build" -j"$jobs" --target "$name" 2>&1 | tee "$log" |
     echo "run.sh: building $name failed (the lines above say why)" >&2
     exit 1
 fi
+
+# The program reads the file only after its 9-s banner: say now what it will
+# make of it (nothing for a good file), then start it all the same.
+"$build/tools/check_polygon" -p "$program" -- "$file" >&2 || true
 
 # The program reads its polygon file and plays its sound from the working directory.
 work="${XDG_CACHE_HOME:-$HOME/.cache}/demotavrin/$program"
