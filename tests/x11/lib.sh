@@ -25,14 +25,20 @@
 #   x11_keys W KEY...             focus W and type the keys (xdotool names:
 #                                 a, Return, Up, Escape, F1 ...)
 #   x11_geometry W                print "WIDTH HEIGHT" of window W
-#   x11_screenshot W FILE.png     capture window W to FILE.png (plus
-#                                 FILE.png.rgb raw RGB and FILE.png.size)
+#   x11_screenshot W FILE.png     capture window W as FILE.png.rgb (raw RGB)
+#                                 and FILE.png.size ("WIDTH HEIGHT"); with
+#                                 X11_CAPTURE (the x11_capture program) in
+#                                 one cheap step, and FILE.png itself only
+#                                 when X11_KEEP=1; without it through xwd
+#                                 and ImageMagick, FILE.png too
 #   x11_pixel FILE.png X Y        print the pixel's colour as RRGGBB (upper case)
 #   x11_expect_pixel FILE.png X Y RRGGBB WHAT
 #                                 x11_fail unless the pixel has that colour
 #   x11_count_color FILE.png X Y W H RRGGBB
 #                                 print how many pixels of that rectangle
-#                                 have exactly that colour
+#                                 have exactly that colour (counted by
+#                                 X11_COUNT_BOXES, the x11_count_boxes
+#                                 program, when it is set)
 #   x11_close W                   send W the close-box message (needs
 #                                 X11_CLOSE_HELPER, the x11_close_window program)
 #   x11_wait_exit PID TIMEOUT_S   wait for child PID; return its exit code, or
@@ -198,11 +204,21 @@ x11_geometry() {
 
 x11_screenshot() {
     local w=$1 out=$2
-    timeout 10 xwd -id "$w" -silent >"$out.xwd" || return 1
-    timeout 10 "$X11_CONVERT" "xwd:$out.xwd" "png:$out" || return 1
+    if [ -n "${X11_CAPTURE:-}" ]; then
+        # One small process, no image files to encode and decode.
+        timeout 30 "$X11_CAPTURE" "$w" "$out.rgb" >"$out.size" || return 1
+        [ "${X11_KEEP:-0}" != 1 ] && return 0
+        # Kept for a person to look at.
+        local width height
+        read -r width height <"$out.size"
+        timeout 30 "$X11_CONVERT" -size "${width}x${height}" -depth 8 "rgb:$out.rgb" "png:$out" || return 1
+        return 0
+    fi
+    timeout 30 xwd -id "$w" -silent >"$out.xwd" || return 1
+    timeout 30 "$X11_CONVERT" "xwd:$out.xwd" "png:$out" || return 1
     rm -f "$out.xwd"
-    timeout 10 "$X11_CONVERT" "$out" -depth 8 "rgb:$out.rgb" || return 1
-    timeout 10 /usr/bin/identify -format '%w %h' "$out" >"$out.size" || return 1
+    timeout 30 "$X11_CONVERT" "$out" -depth 8 "rgb:$out.rgb" || return 1
+    timeout 30 /usr/bin/identify -format '%w %h' "$out" >"$out.size" || return 1
 }
 
 x11_pixel() {
@@ -223,9 +239,14 @@ x11_expect_pixel() {
 }
 
 x11_count_color() {
-    local f=$1 x=$2 y=$3 w=$4 h=$5 c
+    local f=$1 x=$2 y=$3 w=$4 h=$5 c width height
+    if [ -n "${X11_COUNT_BOXES:-}" ]; then
+        read -r width height <"$f.size"
+        timeout 30 "$X11_COUNT_BOXES" "$f.rgb" "$width" "box $x $y $w $h $6" | awk '$2 != "nonblack" { print $3 }'
+        return
+    fi
     c=$(echo "$6" | tr A-F a-f)
-    timeout 10 "$X11_CONVERT" "$f" -crop "${w}x${h}+${x}+${y}" +repage -depth 8 rgb:- |
+    timeout 30 "$X11_CONVERT" "$f" -crop "${w}x${h}+${x}+${y}" +repage -depth 8 rgb:- |
         od -An -v -tx1 -w3 | tr -d ' ' | grep -c "^$c\$"
 }
 

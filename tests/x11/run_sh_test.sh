@@ -86,9 +86,8 @@ in_own_directory() {
 # shows_render INDEX: check for x11_until, shot.png against render INDEX.
 shows_render() {
     local differ
-    "$X11_CONVERT" shot.png -depth 8 rgb:shot.rgb || return 1
-    cmp -s shot.rgb "render$1.rgb" && return 0
-    differ=$(cmp -l shot.rgb "render$1.rgb" 2>/dev/null | wc -l)
+    cmp -s shot.png.rgb "render$1.rgb" && return 0
+    differ=$(cmp -l shot.png.rgb "render$1.rgb" 2>/dev/null | wc -l)
     echo "the window differs from the renderer's picture of the run's file in $differ bytes"
     return 1
 }
