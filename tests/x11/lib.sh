@@ -50,6 +50,9 @@
 #                                 key, say), not in a delay or running
 #   x11_until_waiting PID TIMEOUT_S
 #                                 wait until x11_waits_untimed PID holds
+#   x11_until_delaying PID TIMEOUT_S
+#                                 wait until the main thread of PID sleeps
+#                                 in a delay (clock_nanosleep)
 #   x11_thread_wakes PID NAME     print the wakes of PID's thread NAME so far
 #   x11_start_program PROG POLYGON NAME
 #                                 copy POLYGON to NAME here and start PROG
@@ -278,13 +281,28 @@ x11_wait_output() {
 }
 
 # The main thread (its id is the process's) sits in futex(2) with no
-# timeout: a condition variable's wait for a key, not a delay's sleep.
+# timeout, a condition variable's wait for a key (not a delay's sleep), and
+# has not woken between two looks: not a lock held for a moment.
 x11_waits_untimed() {
-    local nr args
-    read -r nr args <"/proc/$1/task/$1/syscall" 2>/dev/null || return 1
-    [ "$nr" = 202 ] || return 1
+    local t=/proc/$1/task/$1 nr args switches again
+    read -r nr args <"$t/syscall" 2>/dev/null || return 1
     set -- $args
-    [ "${4:-}" = 0x0 ]
+    [ "$nr" = 202 ] && [ "${4:-}" = 0x0 ] || return 1
+    switches=$(awk '/^voluntary_ctxt_switches/ { print $2 }' "$t/status" 2>/dev/null)
+    sleep 0.1
+    [ "$(cat "$t/syscall" 2>/dev/null)" = "$nr $args" ] || return 1
+    again=$(awk '/^voluntary_ctxt_switches/ { print $2 }' "$t/status" 2>/dev/null)
+    [ -n "$switches" ] && [ "$switches" = "$again" ]
+}
+
+x11_until_delaying() {
+    local pid=$1 end=$((SECONDS + $2)) nr rest
+    while :; do
+        read -r nr rest <"/proc/$pid/task/$pid/syscall" 2>/dev/null || return 1
+        [ "$nr" = 230 ] && return 0
+        [ $SECONDS -lt $end ] || return 1
+        sleep 0.02
+    done
 }
 
 x11_until_waiting() {
