@@ -12,7 +12,9 @@ start=$SECONDS
 "$root/scripts/install-packages.sh" || exit 1
 build="$root/build-tests"
 mkdir -p "$build"
-jobs="$(nproc)"
+# Parallel jobs: CMake's and CTest's own variables, else one per core.
+jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+test_jobs="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 
 if ! cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDEMO_SANITIZE=ON >"$build/configure.log" 2>&1; then
     cat "$build/configure.log" >&2
@@ -57,7 +59,7 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 tests_start=$SECONDS
 # One line per test as it ends ("name ... ok (1.2 s)"); the output of a
 # failed test, which ctest prints after its line, is kept for the end.
-ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 300 "$@" 2>&1 | tee "$build/tests.log" |
+ctest --test-dir "$build" --output-on-failure -j"$test_jobs" --timeout 300 "$@" 2>&1 | tee "$build/tests.log" |
     awk -v failures="$build/failures.log" '
         function flush() {
             sub(/\n+$/, "\n", text)
