@@ -6,7 +6,7 @@
 # with a sound playing, and the programs' pacing (about a minute: every run
 # of the bundled examples goes side by side).
 #   bench/run.sh BUILD_DIR [PACING_RUNS]
-# Targets: kit_bench road_bench window_bench kit_window_probe x11_close_window
+# Targets: kit_bench road_bench window_bench kit_window_probe shm_floor x11_close_window
 # keyloop_time DemoTavrin-AR delays_DemoTavrin-AR (and DemoTavrin-CR
 # delays_DemoTavrin-CR when the clockwise program is built).
 set -u
