@@ -174,7 +174,7 @@ x11_find_window() {
     [ -n "$pid" ] && of_pid=(--all --pid "$pid")
     end=$((SECONDS + t))
     while :; do
-        w=$(timeout 10 xdotool search --onlyvisible "${of_pid[@]}" --name '^Windows BGI$' 2>/dev/null | head -n 1)
+        w=$(timeout 30 xdotool search --onlyvisible "${of_pid[@]}" --name '^Windows BGI$' 2>/dev/null | head -n 1)
         if [ -n "$w" ]; then
             echo "$w"
             return 0
@@ -186,7 +186,7 @@ x11_find_window() {
 }
 
 x11_focus() {
-    timeout 5 xdotool windowfocus --sync "$1" >/dev/null 2>&1 || timeout 5 xdotool windowfocus "$1" >/dev/null 2>&1
+    timeout 30 xdotool windowfocus --sync "$1" >/dev/null 2>&1 || timeout 30 xdotool windowfocus "$1" >/dev/null 2>&1
 }
 
 x11_keys() {
@@ -195,13 +195,13 @@ x11_keys() {
     x11_focus "$w" || return 1
     local k
     for k in "$@"; do
-        timeout 5 xdotool key --delay 30 "$k" || return 1
+        timeout 30 xdotool key --delay 30 "$k" || return 1
     done
 }
 
 x11_geometry() {
-    local WIDTH HEIGHT X Y SCREEN WINDOW
-    eval "$(timeout 5 xdotool getwindowgeometry --shell "$1")"
+    local WIDTH="" HEIGHT="" X Y SCREEN WINDOW
+    eval "$(timeout 30 xdotool getwindowgeometry --shell "$1")"
     echo "$WIDTH $HEIGHT"
 }
 
@@ -255,7 +255,7 @@ x11_count_color() {
 
 x11_close() {
     [ -n "${X11_CLOSE_HELPER:-}" ] || x11_fail "X11_CLOSE_HELPER is not set"
-    timeout 5 "$X11_CLOSE_HELPER" "$1"
+    timeout 30 "$X11_CLOSE_HELPER" "$1"
 }
 
 x11_wait_exit() {

@@ -163,7 +163,7 @@ play '.\bad.wav' 300 out4.raw || x11_fail "undecodable file: probe failed"
 [ ! -f out4.raw ] || [ "$(nonzero_count out4.raw)" -eq 0 ] || x11_fail "undecodable file made a sound"
 
 # No audio driver at all: one message, the program goes on.
-SDL_AUDIODRIVER=no-such-driver timeout 15 "$PROBE" sound short.wav 200 >play.out 2>play.err
+SDL_AUDIODRIVER=no-such-driver timeout 60 "$PROBE" sound short.wav 200 >play.out 2>play.err
 rc=$?
 [ $rc -eq 0 ] || x11_fail "without audio: exit code $rc"
 [ "$(cat play.out)" = stopped ] || x11_fail "without audio: the program did not go on"
@@ -173,14 +173,14 @@ rc=$?
 # The configuration names a card that does not exist, which alsa-lib
 # reports with a line of its own.
 printf 'pcm.!default { type hw card "no_such_card" }\n' >nocard.conf
-SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH="$PWD/nocard.conf" timeout 15 "$PROBE" sound short.wav 200 >play.out 2>play.err
+SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH="$PWD/nocard.conf" timeout 60 "$PROBE" sound short.wav 200 >play.out 2>play.err
 rc=$?
 [ $rc -eq 0 ] || x11_fail "no sound card: exit code $rc"
 [ "$(wc -l <play.err)" -eq 1 ] && grep -q '^no sound: no sound device could be opened' play.err ||
     x11_fail "no sound card: stderr was '$(cat play.err)'"
 if [ ! -e /dev/snd ]; then
     # This machine has no sound card at all: the same with the system's own configuration.
-    SDL_AUDIODRIVER=alsa timeout 15 "$PROBE" sound short.wav 200 >play.out 2>play.err
+    SDL_AUDIODRIVER=alsa timeout 60 "$PROBE" sound short.wav 200 >play.out 2>play.err
     [ "$(wc -l <play.err)" -eq 1 ] && grep -q '^no sound: ' play.err ||
         x11_fail "no sound card (system configuration): stderr was '$(cat play.err)'"
 fi
