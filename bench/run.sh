@@ -7,7 +7,7 @@
 # of the bundled examples goes side by side) and what a tune costs a run
 # (memory and pacing with no tune, the program's own and a 31 MB ADPCM one).
 #   bench/run.sh BUILD_DIR [PACING_RUNS]
-# Targets: kit_bench road_bench window_bench kit_window_probe x11_close_window
+# Targets: kit_bench road_bench window_bench kit_window_probe shm_floor x11_close_window
 # keyloop_time DemoTavrin-AR delays_DemoTavrin-AR (and DemoTavrin-CR
 # delays_DemoTavrin-CR when the clockwise program is built).
 set -u

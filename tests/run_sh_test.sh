@@ -4,13 +4,15 @@
 # program, and the program starts all the same; a good file adds nothing.
 # Without a display the program ends at once with its own message, so the
 # run ends by itself. --help names the mode keys, how a run ends and how long
-# the bundled examples take until keys act. The first run builds build/ as
-# ./run.sh always does.
-#   run_sh_test.sh
+# the bundled examples take until keys act. run.sh runs the programs of the
+# tests' own build (DEMOTAVRIN_BUILD) and builds nothing.
+#   run_sh_test.sh BUILD_DIR
 set -u
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
+BUILD=$(realpath "$1")
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
+mkdir "$WORK/tmp"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 "$ROOT/run.sh" --help >"$WORK/help.txt" || fail "--help: exit code $?"
@@ -22,8 +24,8 @@ done
 # One run of run.sh without a display: its stdout and stderr, and the lines
 # of stderr before the program's own "cannot open the graphics window".
 run() {
-  env -u DISPLAY -u WAYLAND_DISPLAY HOME="$WORK/home" XDG_CACHE_HOME="$WORK/cache" \
-    timeout 600 "$ROOT/run.sh" "$@" >"$WORK/out.txt" 2>"$WORK/err.txt"
+  env -u DISPLAY -u WAYLAND_DISPLAY DEMOTAVRIN_BUILD="$BUILD" TMPDIR="$WORK/tmp" XDG_RUNTIME_DIR= HOME="$WORK/home" XDG_CACHE_HOME="$WORK/cache" \
+    timeout 300 "$ROOT/run.sh" "$@" >"$WORK/out.txt" 2>"$WORK/err.txt"
   rc=$?
   [ $rc -ne 124 ] || fail "run.sh $* did not end"
   grep -q "cannot open the graphics window" "$WORK/err.txt" ||
@@ -37,7 +39,7 @@ grep -qF "$WORK/glued.txt: reading stopped at point 0 (the separator \",120,240"
   fail "no reader message before the program started: $(cat "$WORK/err.txt")"
 [ "$(grep -c "^$WORK/glued.txt: " "$WORK/before.txt")" -eq 1 ] ||
   fail "the check said more than the reader's line: $(cat "$WORK/before.txt")"
-cmp -s "$WORK/glued.txt" "$WORK/cache/demotavrin/ar/DataPellorin-AR.txt" || fail "the file was not copied for the program"
+[ -z "$(ls -A "$WORK/tmp")" ] || fail "the run's working directory was left behind: $(ls -A "$WORK/tmp")"
 
 # The clockwise program's check: its reader names the file too.
 run --cr "$WORK/glued.txt"
