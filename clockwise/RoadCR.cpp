@@ -24,7 +24,7 @@ int RunDemoTavrinCR(RunTables& T)
     // Played once while the road goes on; started before the polygon file is opened.
     PlaySoundA(kSoundFile, nullptr, SND_FILENAME | SND_ASYNC);
 
-    ReadPolygonFile(kPolygonFile, T.VERTEX, T.J, T.J_ORIG);
+    ReadPolygonFile(kPolygonFile, T.VERTEX, T.J, T.J_ORIG, NoEdgeLine::kWritten);
 
     if (T.J >= 1)
         ValidateEdges(T.VERTEX, T.WERTEX, T.XYmin, T.XYmax, T.Slope, T.IndSharedEdge, T.J, kEdgeChecks, kValidation);

@@ -11,6 +11,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    fuzz::RunRoadChecked(fuzz::kRoadHarness.road, fuzz::kRoadHarness.polygonFile, data, size);
+    const fuzz::RoadHarness& h = fuzz::kRoadHarness;
+    fuzz::RunRoadChecked(h.road, h.rotation, h.polygonFile, data, size);
     return 0;
 }

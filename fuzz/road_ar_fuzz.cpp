@@ -5,4 +5,5 @@
 #include "anticlockwise/SettingsAR.h"
 #include "fuzz/RoadFuzz.h"
 
-const fuzz::RoadHarness fuzz::kRoadHarness = {"fuzz_road_ar", ar::RunDemoTavrinAR, ar::kPolygonFile};
+const fuzz::RoadHarness fuzz::kRoadHarness = {"fuzz_road_ar", ar::RunDemoTavrinAR, Rotation::kAnticlockwise,
+                                              ar::kPolygonFile};

@@ -5,4 +5,5 @@
 #include "clockwise/SettingsCR.h"
 #include "fuzz/RoadFuzz.h"
 
-const fuzz::RoadHarness fuzz::kRoadHarness = {"fuzz_road_cr", cr::RunDemoTavrinCR, cr::kPolygonFile};
+const fuzz::RoadHarness fuzz::kRoadHarness = {"fuzz_road_cr", cr::RunDemoTavrinCR, Rotation::kClockwise,
+                                              cr::kPolygonFile};
