@@ -106,12 +106,13 @@ protected:
         return out;
     }
 
-    // Raw circuit, reversal, tooth repair and completion, as the road runs them.
+    // Raw circuit, reversal, tooth repair and completion, as the road runs them
+    // before its fixed edit (ar::BuildCircuit runs them with the edit).
     void RunChain()
     {
         BuildRawCircuit(VERTEX, VERTEX0, H, Z, C, I, J, W, ar::kCircuitSeed);
-        ar::BackwardTransform('a', J, W, VERTEX, VERTEX0, Z, I, C);
-        ar::RepairVertex('a', J, Xgrid, Ygrid, W, VERTEX, VERTEX0, Z, I, C, U, K, E, WW);
+        ar::BackwardTransform(ar::kListMode, J, W, VERTEX, VERTEX0, Z, I, C);
+        ar::RepairVertex(ar::kListMode, J, Xgrid, Ygrid, W, VERTEX, VERTEX0, Z, I, C, U, K, E, WW);
         ar::CompleteCircuit(VERTEX, VERTEX0, H, Z, I, C, U, K, E, J, W, WW);
     }
 };
