@@ -44,44 +44,6 @@ void NoteVerdict(int i, int rejectingCheck, int j)
     gVerdicts.seen[i] = true;
 }
 
-// The reader with its line feed kept off stdout and its lines on stderr
-// copied to `report`; returns the number of lines.
-int ReadQuietly(const char* path, short VERTEX[][2], int& J, int& J_ORIG, std::FILE* report)
-{
-    std::fflush(stdout);
-    std::fflush(stderr);
-    const int savedOut = dup(STDOUT_FILENO);
-    const int savedErr = dup(STDERR_FILENO);
-    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    std::FILE* captured = std::tmpfile();
-    const bool redirected = savedOut >= 0 && savedErr >= 0 && null >= 0 && captured;
-    if (redirected) {
-        dup2(null, STDOUT_FILENO);
-        dup2(fileno(captured), STDERR_FILENO);
-    }
-    ReadPolygonFile(path, VERTEX, J, J_ORIG, NoEdgeLine::kWritten);
-    std::fflush(stdout);
-    std::fflush(stderr);
-    if (redirected) {
-        dup2(savedOut, STDOUT_FILENO);
-        dup2(savedErr, STDERR_FILENO);
-    }
-    for (int fd : {null, savedOut, savedErr})
-        if (fd >= 0)
-            close(fd);
-    int lines = 0;
-    if (captured) {
-        std::rewind(captured);
-        int c;
-        while ((c = std::getc(captured)) != EOF) {
-            std::fputc(c, report);
-            lines += c == '\n';
-        }
-        std::fclose(captured);
-    }
-    return lines;
-}
-
 // "point k (x, y)".
 void PrintPoint(std::FILE* out, const short VERTEX[][2], int k)
 {
@@ -158,12 +120,48 @@ bool SamePoint(const short a[2], const short b[2])
 
 }  // namespace
 
+int ReadPolygonQuietly(const char* path, short VERTEX[][2], int& J, int& J_ORIG, std::FILE* report)
+{
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const int savedOut = dup(STDOUT_FILENO);
+    const int savedErr = dup(STDERR_FILENO);
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    std::FILE* captured = report != nullptr ? std::tmpfile() : nullptr;
+    const bool redirected = savedOut >= 0 && savedErr >= 0 && null >= 0 && (captured != nullptr || report == nullptr);
+    if (redirected) {
+        dup2(null, STDOUT_FILENO);
+        dup2(captured != nullptr ? fileno(captured) : null, STDERR_FILENO);
+    }
+    ReadPolygonFile(path, VERTEX, J, J_ORIG, NoEdgeLine::kWritten);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    if (redirected) {
+        dup2(savedOut, STDOUT_FILENO);
+        dup2(savedErr, STDERR_FILENO);
+    }
+    for (int fd : {null, savedOut, savedErr})
+        if (fd >= 0)
+            close(fd);
+    int lines = 0;
+    if (captured) {
+        std::rewind(captured);
+        int c;
+        while ((c = std::getc(captured)) != EOF) {
+            std::fputc(c, report);
+            lines += c == '\n';
+        }
+        std::fclose(captured);
+    }
+    return lines;
+}
+
 int CheckPolygonFile(const char* path, CheckedProgram program, std::FILE* report)
 {
     const Validation& v = program == CheckedProgram::kClockwise ? kClockwise : kAnticlockwise;
     static RunTableStore store;
     RunTables t = store.Tables();
-    int lines = ReadQuietly(path, t.VERTEX, t.J, t.J_ORIG, report);
+    int lines = ReadPolygonQuietly(path, t.VERTEX, t.J, t.J_ORIG, report);
     const int J = t.J;
     if (J < 1)
         return lines;  // no edge: the reader has said why

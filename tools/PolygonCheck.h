@@ -8,6 +8,11 @@
 // Which program's reader settings and edge checks the check uses.
 enum class CheckedProgram { kAnticlockwise, kClockwise };
 
+// Reads `path` with the programs' reader (the count-of-0 line written), its
+// line feed kept off stdout and its lines on stderr copied to `report`
+// (nullptr: dropped). Returns the number of lines copied.
+int ReadPolygonQuietly(const char* path, short VERTEX[][2], int& J, int& J_ORIG, std::FILE* report);
+
 // Reads `path` with the program's reader and, when it gives an edge, runs the
 // program's edge validation over it on the headless kit (which it resets).
 // Writes to `report`, one line each, every line starting with `path`: the

@@ -123,33 +123,6 @@ bool ParseKeys(const std::string& text, std::vector<int>& keys)
     return true;
 }
 
-// The polygon as the file gives it, read before the road overwrites VERTEX.
-// The reader's console output is kept quiet here; the road's own read says it.
-void ReadPolygonAsRead(const char* polygonFile, short VERTEX_ORIG[][2], int& J_ORIG)
-{
-    std::fflush(stdout);
-    std::fflush(stderr);
-    const int savedOut = dup(STDOUT_FILENO);
-    const int savedErr = dup(STDERR_FILENO);
-    const int null = open("/dev/null", O_WRONLY);
-    const bool quiet = savedOut >= 0 && savedErr >= 0 && null >= 0;
-    if (quiet) {
-        dup2(null, STDOUT_FILENO);
-        dup2(null, STDERR_FILENO);
-    }
-    int J = 0;
-    ReadPolygonFile(polygonFile, VERTEX_ORIG, J, J_ORIG);
-    std::fflush(stdout);
-    std::fflush(stderr);
-    if (quiet) {
-        dup2(savedOut, STDOUT_FILENO);
-        dup2(savedErr, STDERR_FILENO);
-    }
-    for (int fd : {null, savedOut, savedErr})
-        if (fd >= 0)
-            close(fd);
-}
-
 // What differs between the two programs for the renderer.
 struct Program {
     const char* name;         // as -p gives it
@@ -252,10 +225,12 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // The polygon as the file gives it, read before the road overwrites VERTEX;
+    // the road's own read says what the reader has to say.
     static short VERTEX_ORIG[kTableSize][2];
-    int J_ORIG_READ = -1;
+    int J_READ = 0, J_ORIG_READ = -1;
     if (!tablesPath.empty())
-        ReadPolygonAsRead(program->polygonFile, VERTEX_ORIG, J_ORIG_READ);
+        ReadPolygonQuietly(program->polygonFile, VERTEX_ORIG, J_READ, J_ORIG_READ, nullptr);
 
     static RunTableStore store;
     RunTables t = store.Tables();
