@@ -1,6 +1,7 @@
 // Small routines over point lists and circuit tables that both programs use:
-// comparing points, copying circuit entries, reversing lists, route lengths
-// and the one-grid-step test of a tooth point.
+// comparing points, the circuit being written and its one appender (copy,
+// append, merge, the line of a cut), reversing lists, route lengths and the
+// one-grid-step test of a tooth point.
 #pragma once
 
 #include "common/TableIndex.h"
