@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "bench/Zigzag.h"
 #include "kit/bgikit.h"
 #include "kit/headless.h"
 
@@ -21,16 +22,12 @@ void LinetoBench()
         kit::HeadlessReset();
         setlinestyle(SOLID_LINE, 1, thickness);
         const long n = 2000000;
-        int x = 100, y = 100, dir = 2;
-        moveto(x, y);
+        Zigzag path;
+        moveto(path.x, path.y);
         auto t0 = Clock::now();
         for (long i = 0; i < n; ++i) {
-            x += dir;
-            if (x > 1800 || x < 100) {
-                dir = -dir;
-                y = y >= 900 ? 100 : y + 4;
-            }
-            lineto(x, y);
+            path.Step();
+            lineto(path.x, path.y);
             if ((i & 0xffff) == 0)
                 kit::ClearCalls();  // keep the call record small
         }

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/Zigzag.h"
 #include "kit/bgikit.h"
 
 namespace {
@@ -40,17 +41,13 @@ void LinetoBench()
         setlinestyle(SOLID_LINE, 1, thickness);
         setcolor(thickness == 1 ? WHITE : YELLOW);
         const long n = 1000000;
-        int x = 100, y = 100, dir = 2;
-        moveto(x, y);
+        Zigzag path;
+        moveto(path.x, path.y);
         const double c0 = CpuSeconds();
         const auto t0 = Clock::now();
         for (long i = 0; i < n; ++i) {
-            x += dir;
-            if (x > 1800 || x < 100) {
-                dir = -dir;
-                y = y >= 900 ? 100 : y + 4;
-            }
-            lineto(x, y);
+            path.Step();
+            lineto(path.x, path.y);
         }
         const auto t1 = Clock::now();
         const double c1 = CpuSeconds();

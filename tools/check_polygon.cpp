@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tools/PolygonCheck.h"
+#include "tools/ToolUsage.h"
 
 namespace {
 
@@ -28,10 +29,7 @@ const char kUsage[] =
 
 int Usage(const char* why)
 {
-    if (why)
-        std::fprintf(stderr, "check_polygon: %s\n", why);
-    std::fputs(kUsage, stderr);
-    return 2;
+    return BadArguments("check_polygon", why, kUsage);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "common/Tables.h"
 #include "kit/headless.h"
 #include "tools/PolygonCheck.h"
+#include "tools/ToolUsage.h"
 
 namespace {
 
@@ -69,10 +70,7 @@ const char kUsage[] =
 
 int Usage(const char* why)
 {
-    if (why)
-        std::fprintf(stderr, "demo_render: %s\n", why);
-    std::fputs(kUsage, stderr);
-    return 2;
+    return BadArguments("demo_render", why, kUsage);
 }
 
 // The letters of the key script's escapes and the keys they stand for.
