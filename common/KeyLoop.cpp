@@ -167,7 +167,7 @@ void RunKeyLoop(const short VERTEX[][2], const short VERTEX0[][2], int J, const 
             for (int k = 0; k < TileCount; k++) {
                 const int unset = MosaicTile(VERTEX, VERTEX0, J, k, x_diag, y_diag, x_fill, y_fill);
                 for (int e = 0; e < unset; e++)
-                    std::puts("error");
+                    std::puts(kNoFillPointLine);
                 setcolor(LIGHTMAGENTA);
                 rectangle(VERTEX[k][0], VERTEX[k][1], x_diag, y_diag);
                 setfillstyle(SOLID_FILL, WHITE);

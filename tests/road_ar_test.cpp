@@ -4,6 +4,7 @@
 #include "tests/support/BigPolygons.h"
 #include "tests/support/ConsoleLineStop.h"
 #include "tests/support/FifoRescue.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/RoadRunner.h"
 #include "tests/support/RoadWorkDir.h"
 
@@ -273,17 +274,6 @@ TEST_F(RoadTest, ShippedCombRunsToTheEnd)
     EXPECT_EQ(r.err, "");
 }
 
-// A crafted polygon file from tests/fixtures/.
-std::string Fixture(const char* name)
-{
-    std::string root = __FILE__;
-    root = root.substr(0, root.rfind('/'));
-    std::ifstream f(root + "/fixtures/" + name, std::ios::binary);
-    std::stringstream text;
-    text << f.rdbuf();
-    return text.str();
-}
-
 // Two bars 12 pixels high that overlap by one grid step: the tooth point of
 // the circuit lies one grid step from the polygon corner after it, but on no
 // corner two away and in line with nothing after it, so the repair finds no
@@ -292,7 +282,7 @@ std::string Fixture(const char* name)
 // taken by it and nothing else; the key loop reads the keys after it.
 TEST_F(RoadTest, ToothMessageTakesOneKeyAndTheRunGoesOn)
 {
-    const std::string text = Fixture("tooth-message.txt");
+    const std::string text = fixture::Text("tooth-message.txt");
     ASSERT_FALSE(text.empty());
     struct Case {
         const char* what;
@@ -372,7 +362,7 @@ TEST_F(RoadTest, ToothMessageTakesOneKeyAndTheRunGoesOn)
 // to the result and the key loop, and every table index stays inside.
 TEST_F(RoadTest, CircuitCutAtTheLastEntryAndTheRunGoesOn)
 {
-    const std::string text = Fixture("circuit-cut.txt");
+    const std::string text = fixture::Text("circuit-cut.txt");
     ASSERT_FALSE(text.empty());
     const road::RoadResult r = road::RunRoad(text, std::vector<int>{'p', 'c', 'x'}, dir_);
     ExpectWindowBannerSound(kit::Calls());
