@@ -23,7 +23,7 @@ int RunDemoTavrinAR(short VERTEX[][2], short WERTEX[][2], short XYmin[][2], shor
                     int IndSharedEdge[], short VERTEX0[][2], short H[][2], short Z[][2], char C[], int I[],
                     short U[][2], char E[], int K[], int& J, int& J_ORIG, int& W, int& WW)
 {
-    initwindow(kWindowWidth, kWindowHeight, kWindowTitle, kWindowLeft, kWindowTop, kWithBackBuffer,
+    initwindow(kit::kCanvasWidth, kit::kCanvasHeight, kWindowTitle, kWindowLeft, kWindowTop, kWithBackBuffer,
                kCloseBoxEndsProgram);
     InitScreen();
 

@@ -5,10 +5,9 @@
 #include <cstdint>
 #include <mutex>
 
-namespace kit {
+#include "kit/bgikit.h"
 
-constexpr int kW = 1900;
-constexpr int kH = 1000;
+namespace kit {
 
 extern const std::uint8_t kPalette[16][3];
 

@@ -103,6 +103,12 @@ enum BgiColor {
     WHITE = 15          // 255, 255, 255
 };
 
+namespace kit {
+// The canvas every variant draws into, in pixels; the window shows it whole.
+constexpr int kCanvasWidth = 1900;
+constexpr int kCanvasHeight = 1000;
+}  // namespace kit
+
 constexpr int SOLID_LINE = 0;
 constexpr int SOLID_FILL = 1;
 constexpr int NORM_WIDTH = 1;
