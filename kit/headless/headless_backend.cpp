@@ -9,6 +9,7 @@
 #include "kit/backend.h"
 #include "kit/core/state.h"
 #include "kit/headless.h"
+#include "kit/headless/record.h"
 
 namespace kit {
 
@@ -69,10 +70,6 @@ void BackendPlaySound(const char*, unsigned long) {}
 long BackendNowMs()
 {
     return gNow;
-}
-bool BackendRecordsCalls()
-{
-    return true;
 }
 
 void HeadlessReset()

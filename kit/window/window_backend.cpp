@@ -690,10 +690,9 @@ long BackendNowMs()
     return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - g_start).count());
 }
 
-bool BackendRecordsCalls()
-{
-    return false;
-}
+// No call record: the flag stays down, so no call builds an argument list.
+bool gRecording = false;
+void RecordCall(Op, const long*, int, const char*) {}
 
 }  // namespace kit
 
