@@ -298,18 +298,22 @@ TEST_F(EdgeValidation, VerdictOfEachRejectionDecidesTheChainRedraw)
             --k;
         ASSERT_GT(k, 0);
         ++k;
-        while (trace[k] == Call("delay", {21}) || trace[k].rfind("lineto", 0) == 0)
+        while (k < static_cast<int>(trace.size()) &&
+               (trace[k] == Call("delay", {21}) || trace[k].rfind("lineto", 0) == 0))
             ++k;  // first call after the erase
+        // The WHITE redraw of the collected points when the verdict asks for
+        // one, then the LIGHTBLUE chain.
         const int q = c.S + 1;
+        std::vector<std::string> calls;
         if (c.temp > 0) {
-            EXPECT_EQ(trace[k], Call("setcolor", {WHITE}));
-            EXPECT_EQ(trace[k + 1], Call("moveto", {pts[q - c.temp].first, pts[q - c.temp].second}));
+            calls.push_back(Call("setcolor", {WHITE}));
+            calls.push_back(Call("moveto", {pts[q - c.temp].first, pts[q - c.temp].second}));
             for (int w = q - c.temp + 1; w <= q - 2; ++w)
-                ASSERT_EQ(trace[k + 2 + w - (q - c.temp + 1)], Call("lineto", {pts[w].first, pts[w].second})) << w;
-            k += 2 + c.temp - 2;
+                calls.push_back(Call("lineto", {pts[w].first, pts[w].second}));
         }
-        EXPECT_EQ(trace[k], Call("moveto", {100, 100}));  // the LIGHTBLUE chain
-        EXPECT_EQ(trace[k + 1], Call("setcolor", {LIGHTBLUE}));
+        calls.push_back(Call("moveto", {100, 100}));
+        calls.push_back(Call("setcolor", {LIGHTBLUE}));
+        EXPECT_EQ(Slice(trace, k, calls.size()), calls);
     }
 }
 
@@ -326,13 +330,13 @@ TEST_F(EdgeValidation, ClockwiseRedrawGoesBackTwentyNineInputPoints)
     const auto trace = Trace();
     int k = Find(trace, Call("delay", {5}));
     ASSERT_GT(k, 0);
-    while (trace[k] == Call("delay", {5}) || trace[k].rfind("lineto", 0) == 0)
+    while (k < static_cast<int>(trace.size()) && (trace[k] == Call("delay", {5}) || trace[k].rfind("lineto", 0) == 0))
         ++k;
-    EXPECT_EQ(trace[k], Call("setcolor", {WHITE}));
-    EXPECT_EQ(trace[k + 1], Call("moveto", {pts[11].first, pts[11].second}));
+    std::vector<std::string> calls = {Call("setcolor", {WHITE}), Call("moveto", {pts[11].first, pts[11].second})};
     for (int v = 11; v <= 39; ++v)
-        EXPECT_EQ(trace[k + 2 + (v - 11)], Call("lineto", {pts[v].first, pts[v].second})) << v;
-    EXPECT_EQ(trace[k + 2 + 29], Call("moveto", {pts[41].first, pts[41].second}));
+        calls.push_back(Call("lineto", {pts[v].first, pts[v].second}));
+    calls.push_back(Call("moveto", {pts[41].first, pts[41].second}));
+    EXPECT_EQ(Slice(trace, k, calls.size()), calls);
 }
 
 // The clockwise program's animation: 3 ms after each 2-pixel step of a
@@ -376,18 +380,23 @@ TEST_F(EdgeValidation, ClockwiseVerdictsRedrawOnlyAfterASharedStretch)
             --k;
         ASSERT_GT(k, 0);
         ++k;
-        while (trace[k] == Call("delay", {5}) || trace[k].rfind("lineto", 0) == 0)
+        while (k < static_cast<int>(trace.size()) &&
+               (trace[k] == Call("delay", {5}) || trace[k].rfind("lineto", 0) == 0))
             ++k;
+        // After a shared stretch the input polyline of the 29 points before
+        // the rejected edge's end point; otherwise straight on to the
+        // LIGHTBLUE chain.
         const int i = static_cast<int>(pts.size()) - 1;  // end point of the rejected edge
+        std::vector<std::string> calls;
         if (c.colour == YELLOW) {
-            EXPECT_EQ(trace[k], Call("setcolor", {WHITE}));
-            EXPECT_EQ(trace[k + 1], Call("moveto", {pts[i - 29].first, pts[i - 29].second}));
+            calls.push_back(Call("setcolor", {WHITE}));
+            calls.push_back(Call("moveto", {pts[i - 29].first, pts[i - 29].second}));
             for (int v = i - 29; v <= i - 1; ++v)
-                ASSERT_EQ(trace[k + 2 + v - (i - 29)], Call("lineto", {pts[v].first, pts[v].second})) << v;
-            k += 2 + 29;
+                calls.push_back(Call("lineto", {pts[v].first, pts[v].second}));
         }
-        EXPECT_EQ(trace[k], Call("moveto", {100, 100})) << "straight on to the LIGHTBLUE chain";
-        EXPECT_EQ(trace[k + 1], Call("setcolor", {LIGHTBLUE}));
+        calls.push_back(Call("moveto", {100, 100}));
+        calls.push_back(Call("setcolor", {LIGHTBLUE}));
+        EXPECT_EQ(Slice(trace, k, calls.size()), calls);
     }
 
     // A shared stretch ending at point 3: the redraw starts at VERTEX[0].
