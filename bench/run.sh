@@ -3,10 +3,11 @@
 # Release build without sanitizers gives the figures that count):
 # the headless kit figures, the headless road, then under Xvfb the window
 # variant's drawing cost and on-screen latency, its CPU use, how soon it ends
-# with a sound playing, and the programs' pacing (about a minute: every run
-# of the bundled examples goes side by side).
+# with a sound playing, the programs' pacing (about a minute: every run
+# of the bundled examples goes side by side) and what a tune costs a run
+# (memory and pacing with no tune, the program's own and a 31 MB ADPCM one).
 #   bench/run.sh BUILD_DIR [PACING_RUNS]
-# Targets: kit_bench road_bench window_bench kit_window_probe x11_close_window
+# Targets: kit_bench road_bench window_bench kit_window_probe shm_floor x11_close_window
 # keyloop_time DemoTavrin-AR delays_DemoTavrin-AR (and DemoTavrin-CR
 # delays_DemoTavrin-CR when the clockwise program is built).
 set -u
@@ -29,4 +30,5 @@ bash "$HERE/window_draw.sh" "$BUILD" || status=1
 bash "$HERE/window_cpu.sh" "$BUILD" || status=1
 bash "$HERE/window_exit.sh" "$BUILD" || status=1
 bash "$HERE/pacing.sh" "$BUILD" "${2:-6}" || status=1
+bash "$HERE/tune_cost.sh" "$BUILD" || status=1
 exit $status

@@ -28,7 +28,7 @@ int RunDemoTavrinCR(short VERTEX[][2], short WERTEX[][2], short XYmin[][2], shor
     // Played once while the road goes on; started before the polygon file is opened.
     PlaySoundA(kSoundFile, nullptr, SND_FILENAME | SND_ASYNC);
 
-    ReadPolygonFile(kPolygonFile, VERTEX, J, J_ORIG);
+    ReadPolygonFile(kPolygonFile, VERTEX, J, J_ORIG, NoEdgeLine::kWritten);
 
     if (J >= 1)
         ValidateEdges(VERTEX, WERTEX, XYmin, XYmax, Slope, IndSharedEdge, J, kEdgeChecks, kDrawDelayVertical,

@@ -20,13 +20,13 @@ constexpr const char* kDumpFile = "DataPellorin.txt";  // written only by WriteP
 
 // Banner: colour of the title, rotation line and author credit; the lines of
 // this program and the left ends of the two that move. The dateline names the
-// same place as the anticlockwise program's, earlier.
+// same place as the anticlockwise program's, with an earlier month and year.
 constexpr int kBannerUpperColor = LIGHTBLUE;
 constexpr const char* kRotationLine = " - clockwise rotation - \n";
 constexpr int kRotationX = 572;
 constexpr const char* kSongLine = " Song : Ostravel ( adapted solo version )\n";
 constexpr int kSongX = 312;
-constexpr const char* kDateline = " Linz, March 2026 \n";
+constexpr const char* kDateline = " Linz, March 2025 \n";
 
 // Edge checks: the same blink times for all four (ms), each its own window of
 // the input polyline redrawn afterwards; the shared-stretch message blinks

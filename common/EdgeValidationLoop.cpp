@@ -8,6 +8,14 @@
 
 namespace {
 
+EdgeVerdictWatcher gVerdictWatcher = nullptr;
+
+void TellWatcher(int i, int rejectingCheck, int j)
+{
+    if (gVerdictWatcher)
+        gVerdictWatcher(i, rejectingCheck, j);
+}
+
 // The colour each check shows its conflict in, in the order of the checks.
 const int kConflictColor[4] = {LIGHTRED, YELLOW, LIGHTMAGENTA, LIGHTCYAN};
 
@@ -105,14 +113,18 @@ void DrawEdge(const Edge& edge, int DrawDelayVertical, int DrawDelayHorizontal)
 
 // Tests the edge ending at VERTEX[i] against the earlier ones, for the
 // running numbers 1 .. i-1, each with the checks in their order. Returns the
-// check that reported the first conflict, or -1 when there is none.
+// check that reported the first conflict, with its running number in
+// `rejectedAt`, or -1 when there is none.
 int FirstRejectingCheck(const short VERTEX[][2], short XYmin[][2], short XYmax[][2], double Slope[],
-                        int IndSharedEdge[], const EdgeCheck Checks[4], int i)
+                        int IndSharedEdge[], const EdgeCheck Checks[4], int i, int& rejectedAt)
 {
     for (int j = 1; j <= i - 1; ++j)
         for (int c = 0; c < 4; ++c)
-            if (Checks[c](VERTEX, XYmin, XYmax, Slope, IndSharedEdge, i, j, kConflictColor[c], Xconst) == -1)
+            if (Checks[c](VERTEX, XYmin, XYmax, Slope, IndSharedEdge, i, j, kConflictColor[c], Xconst) == -1) {
+                rejectedAt = j;
                 return c;
+            }
+    rejectedAt = 0;
     return -1;
 }
 
@@ -157,6 +169,11 @@ void CollectPoint(short WERTEX[][2], int& q, const short* to)
 
 }  // namespace
 
+void WatchEdgeVerdicts(EdgeVerdictWatcher watcher)
+{
+    gVerdictWatcher = watcher;
+}
+
 void ValidateEdges(const short VERTEX[][2], short WERTEX[][2], short XYmin[][2], short XYmax[][2], double Slope[],
                    int IndSharedEdge[], int& J, const EdgeCheck Checks[4], int DrawDelayVertical,
                    int DrawDelayHorizontal, int EraseDelay, const char Verdict[4][2], const int Temp[4][2],
@@ -184,7 +201,10 @@ void ValidateEdges(const short VERTEX[][2], short WERTEX[][2], short XYmin[][2],
         int used = 1;  // input points this edge takes up
         if (StraightEdge(VERTEX[i - 1], VERTEX[i], edge)) {
             DrawEdge(edge, DrawDelayVertical, DrawDelayHorizontal);
-            const int rejectedBy = FirstRejectingCheck(VERTEX, XYmin, XYmax, Slope, IndSharedEdge, Checks, i);
+            int rejectedAt = 0;
+            const int rejectedBy =
+                FirstRejectingCheck(VERTEX, XYmin, XYmax, Slope, IndSharedEdge, Checks, i, rejectedAt);
+            TellWatcher(i, rejectedBy < 0 ? kEdgeAccepted : rejectedBy, rejectedAt);
             if (rejectedBy < 0) {
                 CollectPoint(WERTEX, q, edge.to);
             } else {
@@ -193,6 +213,8 @@ void ValidateEdges(const short VERTEX[][2], short WERTEX[][2], short XYmin[][2],
                     RedrawAfterRejection(VERTEX, WERTEX, i, q, Temp[rejectedBy][edge.kind], RedrawInput);
                 used = 2;  // the next input point goes with the rejected edge
             }
+        } else {
+            TellWatcher(i, kEdgeOblique, 0);
         }
         i += used;
     }

@@ -11,6 +11,17 @@ constexpr int kHorizontalEdge = 1;
 constexpr bool kRedrawCollectedChain = false;
 constexpr bool kRedrawInputPolyline = true;
 
+// A watcher of the loop's verdicts, for a caller that reports on a polygon
+// file (the programs set none): called for every input edge VERTEX[i-1] ->
+// VERTEX[i] the loop comes to, after its verdict, with the index into Checks
+// of the check that rejected it and the running number j it did so at, or
+// kEdgeAccepted or kEdgeOblique (j 0). An edge that leaves a dropped point
+// is not tested and not reported. WatchEdgeVerdicts(nullptr) watches none.
+constexpr int kEdgeAccepted = -1;
+constexpr int kEdgeOblique = -2;
+using EdgeVerdictWatcher = void (*)(int i, int rejectingCheck, int j);
+void WatchEdgeVerdicts(EdgeVerdictWatcher watcher);
+
 // Draws VERTEX[0..J] edge by edge in WHITE, 2 pixels a step, and tests every
 // horizontal or vertical edge with Checks[0..3] (EdgeIntersection,
 // SharedEdge, TouchedEdge, OverlapVertex) for the running numbers 1 .. i-1;

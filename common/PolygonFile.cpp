@@ -21,24 +21,33 @@ bool IsWhite(int c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-// Skips white space; returns the first other character (or EOF), consumed.
-int NextNonWhite(FILE* fin)
+// Skips white space; returns the first other character (or EOF), consumed,
+// and whether it came right after the token before (no white space between).
+int NextNonWhite(FILE* fin, bool& glued)
 {
     int c = std::getc(fin);
-    while (c != EOF && IsWhite(c))
+    glued = true;
+    while (c != EOF && IsWhite(c)) {
+        glued = false;
         c = std::getc(fin);
+    }
     return c;
 }
 
 // The text of a token as a message shows it: at most kShownChars characters,
 // printable ones as they are, '"' and '\\' escaped, others as \xHH, "..."
-// when more followed; and whether the token (all of it) holds a digit.
+// when more followed; its first bytes as they stand in the file; whether the
+// token (all of it) holds a digit; and whether it touches the token before.
 constexpr int kShownChars = 24;
+constexpr int kRawChars = 16;
 struct TokenText {
     char text[4 * kShownChars + 4];
     int chars;
     int length;
     bool digits;
+    bool glued;
+    unsigned char raw[kRawChars];
+    int rawLength;
 };
 
 void StartToken(TokenText& t)
@@ -47,12 +56,16 @@ void StartToken(TokenText& t)
     t.chars = 0;
     t.length = 0;
     t.digits = false;
+    t.glued = false;
+    t.rawLength = 0;
 }
 
 void AddToToken(TokenText& t, int c)
 {
     if (c >= '0' && c <= '9')
         t.digits = true;
+    if (t.rawLength < kRawChars)
+        t.raw[t.rawLength++] = static_cast<unsigned char>(c);
     if (t.chars > kShownChars)
         return;
     char shown[5];
@@ -86,7 +99,9 @@ void AddRestOfWord(FILE* fin, int c, TokenText& t)
 TokenResult ReadNumber(FILE* fin, long long lo, long long hi, long long& value, TokenText& found)
 {
     StartToken(found);
-    int c = NextNonWhite(fin);
+    bool glued = false;
+    int c = NextNonWhite(fin, glued);
+    found.glued = glued;
     if (c == EOF)
         return kFileEnds;
     bool negative = false;
@@ -108,6 +123,10 @@ TokenResult ReadNumber(FILE* fin, long long lo, long long hi, long long& value, 
             if (magnitude > 4294967296LL)  // beyond every range asked for
                 tooLarge = true;
         }
+        // Reading stops at a number out of range: the rest of its digits is
+        // read only as far as the message shows them (and that more follow).
+        if (tooLarge && found.chars > kShownChars)
+            break;
         c = std::getc(fin);
     }
     if (c != EOF)
@@ -124,26 +143,114 @@ TokenResult ReadNumber(FILE* fin, long long lo, long long hi, long long& value, 
 bool ReadSeparator(FILE* fin, TokenText& word)
 {
     StartToken(word);
-    const int c = NextNonWhite(fin);
+    bool glued = false;
+    const int c = NextNonWhite(fin, glued);
+    word.glued = glued;
     if (c == EOF)
         return false;
     AddRestOfWord(fin, c, word);
     return true;
 }
 
-// Room for the reason a point could not be read.
-constexpr int kProblemSize = 256;
-
-// Why coordinate `axis` ("x" or "y") could not be read, the token found and
-// the separator word before it given. A separator that holds digits has
-// taken numbers with it ("120,120,240" is one word): that is the reason then.
-void DescribeProblem(TokenResult r, const char* axis, const TokenText& found, const TokenText& separator,
-                     char problem[kProblemSize])
+bool IsDigit(int c)
 {
-    if (separator.digits)
+    return c >= '0' && c <= '9';
+}
+
+bool IsLetter(int c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// Whether the word begins like a number: a digit, or a sign and a digit.
+bool StartsLikeNumber(const TokenText& t)
+{
+    if (t.rawLength >= 1 && IsDigit(t.raw[0]))
+        return true;
+    return t.rawLength >= 2 && (t.raw[0] == '+' || t.raw[0] == '-') && IsDigit(t.raw[1]);
+}
+
+// The leading characters of `t` (as shown) for which `keep` holds, the first
+// one always.
+void LeadingPart(const TokenText& t, bool (*keep)(int), char part[kRawChars + 1])
+{
+    int n = 0;
+    while (n < t.rawLength && (n == 0 || keep(t.raw[n])))
+        ++n;
+    for (int k = 0; k < n; ++k)
+        part[k] = t.raw[k] >= 32 && t.raw[k] < 127 ? static_cast<char>(t.raw[k]) : '?';
+    part[n] = '\0';
+}
+
+// Room for the reason a point could not be read.
+constexpr int kProblemSize = 320;
+
+// What stood around the token at which reading a point stopped: the word
+// that touches the number before it (a separator glued to it, or, for x of
+// point 0, the token found right after the count), that number, and whether
+// it is the count.
+struct Surroundings {
+    const TokenText* word;  // null when no word was read before the failure
+    const TokenText* numberBefore;
+    bool afterCount;
+};
+
+// A reason that names what a person most likely wrote, when the word before
+// the failure shows it; false when it shows nothing.
+bool DescribeLikelyCause(const Surroundings& s, char problem[kProblemSize])
+{
+    if (!s.word || s.word->rawLength == 0)
+        return false;
+    const TokenText& w = *s.word;
+    const char* number = s.numberBefore ? s.numberBefore->text : "";
+    if (w.glued && w.rawLength >= 2 && w.raw[0] == '.' && IsDigit(w.raw[1])) {
+        char fraction[kRawChars + 1];
+        LeadingPart(w, IsDigit, fraction);
+        std::snprintf(
+            problem, kProblemSize, "\"%s%s\" is not a whole number: %s", number, fraction,
+            s.afterCount ? "the index of the last point is a whole number" : "coordinates are whole numbers of pixels");
+        return true;
+    }
+    if (w.glued && IsLetter(w.raw[0]) && !w.digits) {
+        char letters[kRawChars + 1];
+        LeadingPart(w, IsLetter, letters);
+        const char* hint = "";
+        if (letters[1] == '\0' && (letters[0] == 'O' || letters[0] == 'o'))
+            hint = ", and the letter O is no zero";
+        else if (letters[1] == '\0' && (letters[0] == 'l' || letters[0] == 'I'))
+            hint = ", and the letter is no one";
+        std::snprintf(problem, kProblemSize, "\"%s%s\" is a number with letters glued to it: a number is digits only%s",
+                      number, letters, hint);
+        return true;
+    }
+    if (!w.glued && StartsLikeNumber(w) && !s.afterCount) {
+        char second[kRawChars + 1];
+        LeadingPart(w, IsDigit, second);
+        std::snprintf(problem, kProblemSize, "a separator is missing between the numbers %s and %s, as in \"%s , %s\"",
+                      number, second, number, second);
+        return true;
+    }
+    if (w.digits && !s.afterCount) {
         std::snprintf(problem, kProblemSize,
                       "the separator \"%s\" holds digits: blanks are needed around separators, as in \"120 , 240\"",
-                      separator.text);
+                      w.text);
+        return true;
+    }
+    return false;
+}
+
+// Why coordinate `axis` ("x" or "y") could not be read, the token found and
+// what stood before it given.
+void DescribeProblem(TokenResult r, const char* axis, const TokenText& found, const Surroundings& s,
+                     char problem[kProblemSize])
+{
+    if (DescribeLikelyCause(s, problem))
+        return;
+    if (r == kNotNumber && s.afterCount)
+        std::snprintf(problem, kProblemSize,
+                      "%s is not a number: found \"%s\"; no separator follows the index of the last point (%s), "
+                      "x of point 0 comes right after it",
+                      axis, found.text, s.numberBefore ? s.numberBefore->text : "");
     else if (r == kNotNumber)
         std::snprintf(problem, kProblemSize, "%s is not a number: found \"%s\"", axis, found.text);
     else if (r == kOutOfRange)
@@ -152,34 +259,51 @@ void DescribeProblem(TokenResult r, const char* axis, const TokenText& found, co
         std::snprintf(problem, kProblemSize, "the file ends");
 }
 
+// The reading of the points: the stream and the last number read (the count
+// at first), which the messages name.
+struct PointReading {
+    FILE* fin;
+    TokenText lastNumber;
+    bool lastIsCount;
+};
+
 // Reads point i (its leading separator for i > 0); true on success, else
 // false with the reason in `problem`.
-bool ReadPoint(FILE* fin, int i, short& x, short& y, char problem[kProblemSize])
+bool ReadPoint(PointReading& in, int i, short& x, short& y, char problem[kProblemSize])
 {
-    TokenText separator, found;
-    StartToken(separator);
-    StartToken(found);
-    if (i > 0 && !ReadSeparator(fin, separator)) {
+    TokenText leading, middle, found;
+    StartToken(leading);
+    StartToken(middle);
+    if (i > 0 && !ReadSeparator(in.fin, leading)) {
         std::snprintf(problem, kProblemSize, "the file ends");
         return false;
     }
     long long value = 0;
-    TokenResult r = ReadNumber(fin, SHRT_MIN, SHRT_MAX, value, found);
+    TokenResult r = ReadNumber(in.fin, SHRT_MIN, SHRT_MAX, value, found);
     if (r != kTokenOk) {
-        DescribeProblem(r, "x", found, separator, problem);
+        // x of point 0 follows the count with no separator: what touches the
+        // count is the token found.
+        const TokenText* word = i > 0 ? &leading : (r == kFileEnds ? nullptr : &found);
+        DescribeProblem(r, "x", found, {word, &in.lastNumber, in.lastIsCount}, problem);
         return false;
     }
     x = static_cast<short>(value);
-    if (!ReadSeparator(fin, separator)) {
-        std::snprintf(problem, kProblemSize, "the file ends");
+    const TokenText before = in.lastNumber;  // the number before the leading separator
+    in.lastNumber = found;
+    in.lastIsCount = false;
+    if (!ReadSeparator(in.fin, middle)) {
+        // A number where the leading separator belongs shows as the file ending here.
+        if (i == 0 || !DescribeLikelyCause({&leading, &before, false}, problem))
+            std::snprintf(problem, kProblemSize, "the file ends");
         return false;
     }
-    r = ReadNumber(fin, SHRT_MIN, SHRT_MAX, value, found);
+    r = ReadNumber(in.fin, SHRT_MIN, SHRT_MAX, value, found);
     if (r != kTokenOk) {
-        DescribeProblem(r, "y", found, separator, problem);
+        DescribeProblem(r, "y", found, {&middle, &in.lastNumber, false}, problem);
         return false;
     }
     y = static_cast<short>(value);
+    in.lastNumber = found;
     return true;
 }
 
@@ -246,7 +370,7 @@ FILE* OpenRegularFile(const char* name, char cause[kCauseSize])
 
 }  // namespace
 
-void ReadPolygonFile(const char* name, short VERTEX[][2], int& J, int& J_ORIG)
+void ReadPolygonFile(const char* name, short VERTEX[][2], int& J, int& J_ORIG, NoEdgeLine noEdge)
 {
     char cause[kCauseSize] = "";
     FILE* fin = OpenRegularFile(name, cause);
@@ -268,6 +392,18 @@ void ReadPolygonFile(const char* name, short VERTEX[][2], int& J, int& J_ORIG)
             std::fprintf(stderr, "%s: the file cannot be read; no points read\n", name);
         else if (countRead == kFileEnds)
             std::fprintf(stderr, "%s: the file is empty; no points read\n", name);
+        else if (found.rawLength >= 3 && found.raw[0] == 0xef && found.raw[1] == 0xbb && found.raw[2] == 0xbf)
+            std::fprintf(stderr,
+                         "%s: the file starts with a byte order mark (the bytes EF BB BF that some editors put at the "
+                         "start of a UTF-8 file); remove it: the file must start with the index of the last point; no "
+                         "points read\n",
+                         name);
+        else if (found.rawLength >= 2 &&
+                 ((found.raw[0] == 0xff && found.raw[1] == 0xfe) || (found.raw[0] == 0xfe && found.raw[1] == 0xff)))
+            std::fprintf(stderr,
+                         "%s: the file starts with a UTF-16 byte order mark; save it as plain text (ASCII or UTF-8 "
+                         "without a byte order mark); no points read\n",
+                         name);
         else if (countRead == kOutOfRange)
             std::fprintf(stderr,
                          "%s: the index of the last point is outside the int range: found \"%s\"; no points read\n",
@@ -286,11 +422,13 @@ void ReadPolygonFile(const char* name, short VERTEX[][2], int& J, int& J_ORIG)
         J = kLastEntry;
     }
 
+    const int countAsRead = J;
+    PointReading in = {fin, found, true};
     const int last = J;
     for (int i = 0; i <= last; ++i) {
         short x = 0, y = 0;
         char problem[kProblemSize];
-        if (!ReadPoint(fin, i, x, y, problem)) {
+        if (!ReadPoint(in, i, x, y, problem)) {
             J = i - 1;
             if (J >= 0)
                 std::fprintf(stderr, "%s: reading stopped at point %d (%s); points 0 to %d kept\n", name, i, problem,
@@ -304,6 +442,11 @@ void ReadPolygonFile(const char* name, short VERTEX[][2], int& J, int& J_ORIG)
     }
     J_ORIG = J;
     std::fclose(fin);
+    if (noEdge == NoEdgeLine::kWritten && countAsRead <= 0)
+        std::fprintf(stderr,
+                     "%s: the index of the last point is %d, so the polygon has no edge (an edge needs two points, an "
+                     "index of 1 or more); the run shows the empty-input message\n",
+                     name, countAsRead);
     if (J >= 1 && PolygonLeavesWindow(VERTEX, J))
         std::fprintf(stderr, "%s: the polygon has points outside the %d x %d window; what lies outside is not drawn\n",
                      name, kit::kCanvasWidth, kit::kCanvasHeight);

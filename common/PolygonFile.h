@@ -12,7 +12,16 @@
 //  - a point that cannot be read (not a number, a coordinate outside
 //    -32768..32767, the file ending early): the points before it are kept and
 //    J is the index of the last one read in full (-1 when there is none).
-// A count of 0 or less is no error: J = 0 reads one point, a negative J none.
+// A count of 0 or less is no fault: J = 0 reads one point, a negative J none;
+// with NoEdgeLine::kWritten one line on stderr says that the polygon has no
+// edge (the programs ask for it: their run then shows the empty-input
+// message; a caller that wants the faults alone leaves it out).
 // A polygon (J >= 1) with points outside the window gets one line on stderr
-// that says so.
-void ReadPolygonFile(const char* name, short VERTEX[][2], int& J, int& J_ORIG);
+// that says so. A message on a point names the likely cause where the words
+// around it show one: letters glued to a number ("48O"), a missing separator
+// ("120 480"), a fraction ("120.5"), separators without blanks ("120,120"),
+// a separator after the count ("4 ,"); a file that starts with a byte order
+// mark is named as such.
+enum class NoEdgeLine { kLeftOut, kWritten };
+void ReadPolygonFile(const char* name, short VERTEX[][2], int& J, int& J_ORIG,
+                     NoEdgeLine noEdge = NoEdgeLine::kLeftOut);

@@ -3,6 +3,7 @@
 #include "common/Tables.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/PlainReader.h"
+#include "fuzz/RoadGeometry.h"
 #include "kit/headless.h"
 
 #include <cstring>
@@ -92,7 +93,7 @@ bool ReachesMosaic(const std::vector<int>& keys, size_t from)
 
 }  // namespace
 
-void RunRoadChecked(DemoRoad road, const char* polygonFile, const uint8_t* data, size_t size)
+void RunRoadChecked(DemoRoad road, Rotation rotation, const char* polygonFile, const uint8_t* data, size_t size)
 {
     static Tables* tables = new Tables;
     Tables& t = *tables;
@@ -110,7 +111,8 @@ void RunRoadChecked(DemoRoad road, const char* polygonFile, const uint8_t* data,
         file = end < size ? data + end + 1 : data + size;
         fileSize = end < size ? size - end - 1 : 0;
     }
-    if (VisibleChainLength(ReadPlainly(file, fileSize)) > kChainLengthBudget)
+    const PlainPolygon plain = ReadPlainly(file, fileSize);
+    if (VisibleChainLength(plain) > kChainLengthBudget)
         return;
 
     if (size == 0)
@@ -181,6 +183,15 @@ void RunRoadChecked(DemoRoad road, const char* polygonFile, const uint8_t* data,
                  pastScript, wantFromScript, wantPast, toothMessages);
         if (errorLines > 0 && !ReachesMosaic(keys, static_cast<size_t>(toothMessages)))
             Fail("%d error lines without a Mosaic picture", errorLines);
+        // The geometry the validation, the normalisation and the circuit keep.
+        std::vector<PlainPoint> input(plain.points.begin(), plain.points.end());
+        std::vector<int> accepted;
+        const char* why = "";
+        if (plain.J >= 1 && !AcceptedEdges(input, kit::Calls(), accepted, why))
+            Fail("%s", why);
+        CheckAcceptedEdges(input, accepted);
+        CheckClosedPolygonGeometry({rotation, t.VERTEX.data(), t.VERTEX0.data(), t.U.data(), t.E.data(), J, W,
+                                    rotation == Rotation::kAnticlockwise && W >= 68});
     } else if (J < 1) {
         if (fromScript != 0 || pastScript != 0 || toothMessages != 0)
             Fail("the empty-input road read %d keys (%d tooth messages)", fromScript + pastScript, toothMessages);

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "common/RunTables.h"
+#include "fuzz/RoadGeometry.h"
 
 namespace fuzz {
 
@@ -23,7 +24,10 @@ namespace fuzz {
 // lines of text; J, J_ORIG, W and WW inside the tables; every index table
 // entry a table index or -1; no guard entry touched; the circuit's tags
 // settled; keys read only by the key wait after the tooth message and by the
-// key loop, which ends at the first key that is not a mode letter.
-void RunRoadChecked(DemoRoad road, const char* polygonFile, const uint8_t* data, size_t size);
+// key loop, which ends at the first key that is not a mode letter; and, when
+// the record is complete, the geometry of fuzz/RoadGeometry.h: the edges the
+// validation accepted, and for a closed polygon its start, its orientation
+// (`rotation`), its offset polygon and the circuit's points.
+void RunRoadChecked(DemoRoad road, Rotation rotation, const char* polygonFile, const uint8_t* data, size_t size);
 
 }  // namespace fuzz

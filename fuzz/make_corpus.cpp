@@ -5,6 +5,7 @@
 //   fuzz_make_corpus SOURCE_DIR OUT_DIR
 // writes OUT_DIR/polygon_file/, OUT_DIR/road_ar/ and OUT_DIR/road_cr/ (the
 // road corpora start some files with a "keys:" line, the key script).
+#include "tests/support/BigPolygons.h"
 #include "tests/support/PolygonGenerators.h"
 
 #include <sys/stat.h>
@@ -140,6 +141,8 @@ std::vector<Seed> MakeSeeds(const std::string& source)
                                        {212, 100},
                                        {400, 100},
                                        {400, 300}}));
+    // The square the other way round: the one program reverses it, the other keeps it.
+    add("worked-square-anticlockwise", "4\n120 , 120 , 120 , 240 , 240 , 240 , 240 , 120 , 120 , 120\n");
     add("worked-writer", Text({{120, 120}, {240, 120}, {240, 240}, {360, 240}, {360, 360}, {120, 360}, {120, 120}}));
 
     std::mt19937 rng(20250112);
@@ -187,6 +190,20 @@ std::vector<Seed> MakeSeeds(const std::string& source)
     add("trailing-text", "4 120 , 120 , 240 , 120 , 240 , 240 , 120 , 240 , 120 , 120 the end 7 8 9\n");
     add("plus-signs", "+4\n+120 , +120 , +240 , +120 , +240 , +240 , +120 , +240 , +120 , +120\n");
 
+    // The table's limit: the last index 699 (700 points, the whole table),
+    // 700 and 701 (one and two points more than the table holds; only points
+    // 0 to 699 are read), each with as many points as it names: the comb that
+    // fills the table, given its closing point once more at the end, and a
+    // crossing walk of as many points.
+    const std::vector<Pt> comb = bigpoly::Comb700();
+    for (int extra = 0; extra <= 2; ++extra) {
+        std::vector<Pt> pts = comb;
+        for (int k = 0; k < extra; ++k)
+            pts.push_back(comb.back());
+        add("table-comb-" + std::to_string(699 + extra), Text(pts));
+        add("table-walk-" + std::to_string(699 + extra), Text(GridWalk(rng, 699 + extra, true)));
+    }
+
     // Bad files.
     add("empty", "");
     add("blank", " \n\t \n");
@@ -214,6 +231,8 @@ std::vector<Seed> MakeSeeds(const std::string& source)
             withKeys.push_back({s.name + "-keys-extended", std::string("keys:mM\x00H\n", 7) + s.text, true});
         if (s.name == "fixture-tooth-message")
             withKeys.push_back({s.name + "-keys", "keys:xmq\n" + s.text, true});
+        if (s.name == "table-comb-699")
+            withKeys.push_back({s.name + "-keys-modes", "keys:mpcbx\n" + s.text, true});
         if (s.name == "toothed-0")
             withKeys.push_back({s.name + "-keys-mosaic", "keys:m \n" + s.text, true});
     }

@@ -13,6 +13,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    fuzz::RunRoadChecked(ar::RunDemoTavrinAR, "DataPellorin-AR.txt", data, size);
+    fuzz::RunRoadChecked(ar::RunDemoTavrinAR, fuzz::Rotation::kAnticlockwise, "DataPellorin-AR.txt", data, size);
     return 0;
 }

@@ -13,6 +13,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    fuzz::RunRoadChecked(cr::RunDemoTavrinCR, "DataPellorin-CR.txt", data, size);
+    fuzz::RunRoadChecked(cr::RunDemoTavrinCR, fuzz::Rotation::kClockwise, "DataPellorin-CR.txt", data, size);
     return 0;
 }

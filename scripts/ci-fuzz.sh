@@ -42,12 +42,13 @@ for h in "${harnesses[@]}"; do
   findings="$build/findings/$h"
   log="$build/findings/$h.log"
   mkdir -p "$corpus" "$findings"
-  # A road run draws its polygon 2 pixels a step: long files are allowed (the
-  # largest fixtures are 700 points), slow runs are cut by the harness's own
-  # budget and by -timeout.
-  max_len=4096
-  [ "$h" = fuzz_polygon_file ] || max_len=16384
-  args=(-max_total_time="$seconds" -timeout=30 -rss_limit_mb=2560 -max_len="$max_len"
+  # Files of the table's size (700 points and more, 8 kB and more) are
+  # allowed to every harness, and the length control is off, so that long
+  # inputs are mutated from the start rather than after a long warm-up. A
+  # road run draws its polygon 2 pixels a step: slow runs are cut by the
+  # harness's own budget and by -timeout.
+  max_len=16384
+  args=(-max_total_time="$seconds" -timeout=30 -rss_limit_mb=2560 -max_len="$max_len" -len_control=0
         -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" "$seeds")
   [ "$jobs" -gt 1 ] && args=(-fork="$jobs" "${args[@]}")
   echo "== $h: ${seconds} s"

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -109,7 +110,43 @@ TEST(BannerTest, DrawsSixLinesWaitsErasesThemInBlackAndWaits)
 TEST(BannerTest, ClockwiseDatelineIsTheSamePlaceEarlier)
 {
     EXPECT_STREQ(ar::kDateline, " Linz, December 2026 \n");
-    EXPECT_STREQ(cr::kDateline, " Linz, March 2026 \n");
+    EXPECT_STREQ(cr::kDateline, " Linz, March 2025 \n");
+}
+
+// A dateline " PLACE, MONTH YEAR \n" taken apart.
+struct Dateline {
+    std::string place;
+    int month = 0;  // 1 .. 12, 0 when the name is not a month
+    int year = 0;
+};
+
+Dateline ParseDateline(const std::string& line)
+{
+    static const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                                          "July",    "August",   "September", "October", "November", "December"};
+    Dateline d;
+    const size_t comma = line.find(',');
+    if (comma == std::string::npos)
+        return d;
+    d.place = line.substr(0, comma);
+    char month[16] = "";
+    if (std::sscanf(line.c_str() + comma + 1, " %15s %d", month, &d.year) != 2)
+        return d;
+    for (int m = 0; m < 12; ++m)
+        if (std::string(month) == kMonths[m])
+            d.month = m + 1;
+    return d;
+}
+
+// Both parts earlier: a month of the same year would not do.
+TEST(BannerTest, ClockwiseDatelineHasAnEarlierMonthAndAnEarlierYear)
+{
+    const Dateline a = ParseDateline(ar::kDateline), c = ParseDateline(cr::kDateline);
+    ASSERT_NE(a.month, 0) << ar::kDateline;
+    ASSERT_NE(c.month, 0) << cr::kDateline;
+    EXPECT_EQ(c.place, a.place);
+    EXPECT_LT(c.year, a.year);
+    EXPECT_LT(c.month, a.month);
 }
 
 TEST(BannerTest, OurOwnLinesAreShortAndFitTheWindow)

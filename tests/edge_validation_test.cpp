@@ -598,4 +598,52 @@ TEST_F(EdgeValidation, CanvasAfterOneRejectedEdge)
     EXPECT_EQ(kit::CurrentColor(), LIGHTBLUE);
 }
 
+// What the watcher hears, in order: (end point, check or kEdgeAccepted /
+// kEdgeOblique, running number).
+struct Verdict {
+    int i, check, j;
+};
+std::vector<Verdict> gHeard;
+void Hear(int i, int check, int j)
+{
+    gHeard.push_back({i, check, j});
+}
+
+// Every edge the loop comes to is told with its verdict; an edge that
+// leaves a dropped point is not; the drawing, the calls and the collected
+// points are the same as without a watcher, for both programs.
+TEST_F(EdgeValidation, WatcherHearsEveryVerdictAndChangesNothing)
+{
+    // Point 4 runs down x = 200 through the edge from point 0 to point 1 (y = 100).
+    const Points pts = {{100, 100}, {300, 100}, {300, 300}, {200, 300}, {200, 50},
+                        {100, 300}, {100, 200}, {160, 260}, {100, 100}};
+    for (auto validate : {ValidateAR, ValidateCR}) {
+        FreshWindow();
+        gHeard.clear();
+        const int plainJ = Run(pts, validate);
+        const std::vector<std::string> plainTrace = Trace();
+        const Points plainCollected = Collected(plainJ);
+        EXPECT_TRUE(gHeard.empty()) << "no watcher, nothing heard";
+
+        FreshWindow();
+        WatchEdgeVerdicts(Hear);
+        const int watchedJ = Run(pts, validate);
+        WatchEdgeVerdicts(nullptr);
+        EXPECT_EQ(watchedJ, plainJ);
+        EXPECT_EQ(Trace(), plainTrace);
+        EXPECT_EQ(Collected(watchedJ), plainCollected);
+        // Edges ending at 1, 2, 3 accepted; 4 crosses edge 0 (EdgeIntersection, j = 3: d = 4 - 1 - 3 = 0); point 5
+        // goes with it; 6 accepted; 7 and 8 oblique.
+        const std::vector<Verdict> expected = {
+            {1, kEdgeAccepted, 0}, {2, kEdgeAccepted, 0}, {3, kEdgeAccepted, 0}, {4, 0, 3},
+            {6, kEdgeAccepted, 0}, {7, kEdgeOblique, 0},  {8, kEdgeOblique, 0}};
+        ASSERT_EQ(gHeard.size(), expected.size());
+        for (size_t k = 0; k < expected.size(); ++k) {
+            EXPECT_EQ(gHeard[k].i, expected[k].i) << k;
+            EXPECT_EQ(gHeard[k].check, expected[k].check) << k;
+            EXPECT_EQ(gHeard[k].j, expected[k].j) << k;
+        }
+    }
+}
+
 }  // namespace

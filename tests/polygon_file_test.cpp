@@ -16,6 +16,7 @@
 #include <chrono>
 #include <thread>
 
+#include <climits>
 #include <cstdio>
 #include <fstream>
 #include <optional>
@@ -54,18 +55,18 @@ protected:
 
     // Reads `text` (no file when absent) through the reader, with stdout and
     // stderr captured. VERTEX starts filled with a marker value.
-    ReadResult Read(const std::optional<std::string>& text)
+    ReadResult Read(const std::optional<std::string>& text, NoEdgeLine noEdge = NoEdgeLine::kLeftOut)
     {
         std::remove("DataPellorin-AR.txt");
         if (text) {
             std::ofstream f("DataPellorin-AR.txt", std::ios::binary);
             f << *text;
         }
-        return ReadNamed("DataPellorin-AR.txt");
+        return ReadNamed("DataPellorin-AR.txt", noEdge);
     }
 
     // Reads whatever `name` is, in the same way.
-    ReadResult ReadNamed(const char* name)
+    ReadResult ReadNamed(const char* name, NoEdgeLine noEdge = NoEdgeLine::kLeftOut)
     {
         ReadResult r;
         for (auto& p : r.VERTEX)
@@ -73,7 +74,7 @@ protected:
         capture::FlushAll();
         {
             capture::Capture out(1), err(2);
-            ReadPolygonFile(name, r.VERTEX, r.J, r.J_ORIG);
+            ReadPolygonFile(name, r.VERTEX, r.J, r.J_ORIG, noEdge);
             capture::FlushAll();
             r.err = err.Finish();
             r.out = out.Finish();
@@ -256,7 +257,8 @@ TEST_F(PolygonFileTest, UnreadablePointKeepsThePointsBeforeIt)
          "DataPellorin-AR.txt: reading stopped at point 1 (the separator \",240\" holds digits: blanks are needed "
          "around separators, as in \"120 , 240\"); points 0 to 0 kept\n"},
         {"4 abc , 120", -1,
-         "DataPellorin-AR.txt: reading stopped at point 0 (x is not a number: found \"abc\"); no points kept\n"},
+         "DataPellorin-AR.txt: reading stopped at point 0 (x is not a number: found \"abc\"; no separator follows "
+         "the index of the last point (4), x of point 0 comes right after it); no points kept\n"},
         {"4\n", -1, "DataPellorin-AR.txt: reading stopped at point 0 (the file ends); no points kept\n"},
     };
     const std::vector<Point> square(kSquare);
@@ -324,6 +326,201 @@ TEST_F(PolygonFileTest, MessagesNameTheTokenFoundAndSeparatorsThatHoldDigits)
         EXPECT_EQ(r.out, "\n");
         EXPECT_EQ(r.err, c.err);
     }
+}
+
+// What a person most likely wrote, named in the message: each file of the
+// table gives one line on stderr that starts with the file's name and holds
+// the words of its row, and the points read are those the grammar gives.
+TEST_F(PolygonFileTest, MessagesNameTheLikelyCause)
+{
+    const std::string square = "120 , 120 , 240 , 120 , 240 , 240 , 120 , 240 , 120 , 120\n";
+    const std::vector<Point> none;
+    struct Case {
+        const char* what;
+        std::string text;
+        bool countRead;             // false: J = 0 and no point read
+        std::vector<Point> points;  // VERTEX[0..J]
+        std::vector<std::string> words;
+        std::string notWord;  // a wording that would blame the wrong thing
+    } cases[] = {
+        {"a letter O for a zero in y",
+         "4\n120 , 48O , 240 , 120 , 240 , 240 , 120 , 240 , 120 , 120\n",
+         true,
+         {{120, 48}},
+         {"point 1", "\"48O\"", "letters glued", "letter O is no zero"},
+         "not a number"},
+        {"a letter O for a zero in x",
+         "4\n120 , 120 , 24O , 120 , 240 , 240 , 120 , 240 , 120 , 120\n",
+         true,
+         {{120, 120}},
+         {"point 1", "\"24O\"", "letters glued"},
+         "not a number"},
+        {"letters glued to a number",
+         "4\n120 , 120 , 240px , 120 , 240 , 240\n",
+         true,
+         {{120, 120}},
+         {"\"240px\"", "letters glued"},
+         "not a number"},
+        {"a separator left out between two points",
+         "4\n120 , 120 480 , 240 , 120 , 240 , 240 , 120 , 240 , 120 , 120\n",
+         true,
+         {{120, 120}},
+         {"point 1", "missing", "120 and 480"},
+         "holds digits"},
+        {"a separator left out between x and y",
+         "4\n120 120 , 240 , 120 , 240 , 240 , 120 , 240 , 120 , 120\n",
+         true,
+         none,
+         {"point 0", "missing", "120 and 120"},
+         "holds digits"},
+        {"a separator left out before a negative number",
+         "4\n120 , 120 -480 , 240\n",
+         true,
+         {{120, 120}},
+         {"missing", "120 and -480"},
+         "holds digits"},
+        {"a separator left out just before the file ends",
+         "1\n120 , 120 240 120\n",
+         true,
+         {{120, 120}},
+         {"point 1", "missing", "120 and 240"},
+         "the file ends"},
+        {"a fraction as x",
+         "4\n120.5 , 120 , 240 , 120 , 240 , 240 , 120 , 240 , 120 , 120\n",
+         true,
+         none,
+         {"point 0", "\"120.5\"", "whole"},
+         "holds digits"},
+        {"a fraction as y",
+         "4\n120 , 120 , 240 , 120.25 , 240 , 240 , 120 , 240 , 120 , 120\n",
+         true,
+         {{120, 120}, {240, 120}},
+         {"point 2", "\"120.25\"", "whole"},
+         "holds digits"},
+        {"a fraction as the index of the last point",
+         "4.0\n" + square,
+         true,
+         none,
+         {"\"4.0\"", "whole", "index of the last point"},
+         "x is not a number"},
+        {"a UTF-8 byte order mark",
+         "\xef\xbb\xbf"
+         "4\n" +
+             square,
+         false,
+         none,
+         {"byte order mark", "EF BB BF", "no points read"},
+         "does not start with a number"},
+        {"a UTF-8 byte order mark and a line end",
+         "\xef\xbb\xbf\n4\n" + square,
+         false,
+         none,
+         {"byte order mark"},
+         "does not start with a number"},
+        {"a UTF-16 byte order mark",
+         std::string("\xff\xfe"
+                     "4\0\n\0",
+                     6),
+         false,
+         none,
+         {"UTF-16 byte order mark"},
+         "does not start with a number"},
+        {"a separator after the index of the last point",
+         "4 ,\n" + square,
+         true,
+         none,
+         {"point 0", "found \",\"", "no separator follows the index of the last point (4)"},
+         "holds digits"},
+        {"a separator glued to the index of the last point",
+         "4,\n" + square,
+         true,
+         none,
+         {"no separator follows the index of the last point"},
+         "holds digits"},
+        {"glued separators, as today",
+         "4\n120,120,240,120,240,240,120,240,120,120\n",
+         true,
+         none,
+         {"the separator \",120,240,120,240,240,120...\" holds digits: blanks are needed around separators"},
+         "missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ReadResult r = Read(c.text);
+        const int J = c.countRead ? static_cast<int>(c.points.size()) - 1 : 0;
+        EXPECT_EQ(r.J, J);
+        EXPECT_EQ(r.J_ORIG, J);
+        if (c.countRead)
+            EXPECT_EQ(r.points, c.points);
+        EXPECT_EQ(r.VERTEX[c.points.size()][0], 7777) << "nothing is written past the points read";
+        EXPECT_EQ(r.out, "\n");
+        EXPECT_EQ(Lines(r.err), 1) << r.err;
+        EXPECT_EQ(r.err.rfind("DataPellorin-AR.txt: ", 0), 0u) << r.err;
+        for (const std::string& w : c.words)
+            EXPECT_NE(r.err.find(w), std::string::npos) << "\"" << w << "\" not in " << r.err;
+        EXPECT_EQ(r.err.find(c.notWord), std::string::npos) << "\"" << c.notWord << "\" in " << r.err;
+    }
+}
+
+// Files that read in full although their words could look like the faults
+// above keep a silent reader: letters and digits are good separators when a
+// blank follows them.
+TEST_F(PolygonFileTest, GoodFilesThatLookLikeFaultsStaySilent)
+{
+    const char* texts[] = {
+        "4 120px 120 , 240 , 120 , 240 , 240 , 120 , 240 , 120 , 120",           // letters glued, then a blank
+        "4 120 ,5 120 , 240 , 120 , 240 , 240 , 120 , 240 , 120 , 120",          // a separator with a digit
+        "4 120 .5 120 , 240 , 120 , 240 , 240 , 120 , 240 , 120 , 120",          // ".5" not glued to its number
+        "4\n120 , 120 , 240 , 120 , 240 , 240 , 120 , 240 , 120 , 120 480 , 7",  // text after the last y
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const ReadResult r = Read(std::string(text));
+        EXPECT_EQ(r.J, 4);
+        EXPECT_EQ(r.points, kSquare);
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+// An index of the last point of 0 or less gives no edge: asked for (as the
+// programs ask), one line says so and what the run shows; the points read
+// are the same either way.
+TEST_F(PolygonFileTest, IndexWithoutAnEdgeGetsOneLineWhenAskedFor)
+{
+    struct Case {
+        const char* what;
+        const char* text;
+        int J;
+        std::vector<Point> points;
+        std::string index;
+    } cases[] = {
+        {"0, one point", "0\n36 , 48\n", 0, {{36, 48}}, "is 0"},
+        {"negative", "-3\n36 , 48 , 60 , 72\n", -3, {}, "is -3"},
+        {"the lowest int", "-2147483648\n", INT_MIN, {}, "is -2147483648"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ReadResult asked = Read(std::string(c.text), NoEdgeLine::kWritten);
+        const ReadResult plain = Read(std::string(c.text));
+        EXPECT_EQ(asked.J, c.J);
+        EXPECT_EQ(asked.J_ORIG, c.J);
+        EXPECT_EQ(plain.J, c.J);
+        if (c.J >= 0) {
+            EXPECT_EQ(asked.points, c.points);
+            EXPECT_EQ(plain.points, c.points);
+        }
+        EXPECT_EQ(asked.VERTEX[c.points.size()][0], 7777);
+        EXPECT_EQ(asked.out, "\n");
+        EXPECT_EQ(Lines(asked.err), 1) << asked.err;
+        EXPECT_EQ(asked.err.rfind("DataPellorin-AR.txt: the index of the last point " + c.index, 0), 0u) << asked.err;
+        EXPECT_NE(asked.err.find("no edge"), std::string::npos) << asked.err;
+        EXPECT_NE(asked.err.find("empty-input message"), std::string::npos) << asked.err;
+        EXPECT_EQ(plain.err, "") << "the reader's faults alone: a count of 0 or less is none";
+    }
+    // A count of 1 or more, or one that is not read, gets no such line.
+    EXPECT_EQ(Read(std::string("1 12 , 24 , 36 , 24"), NoEdgeLine::kWritten).err, "");
+    EXPECT_EQ(Read(std::string(""), NoEdgeLine::kWritten).err,
+              "DataPellorin-AR.txt: the file is empty; no points read\n");
 }
 
 TEST_F(PolygonFileTest, UnreadableFileIsNotReportedAsEmpty)
@@ -426,6 +623,64 @@ TEST_F(PolygonFileTest, HugeCountOnAShortFileStopsAtItsEnd)
     EXPECT_EQ(r.J, 1);
     EXPECT_EQ(r.points, (std::vector<Point>{{1, 2}, {3, 4}}));
     EXPECT_EQ(Lines(r.err), 2) << r.err;
+}
+
+// Bytes this process has read through read() so far (Linux's own count).
+long long BytesReadByProcess()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = -1;
+    while (io >> key >> value)
+        if (key == "rchar:")
+            return value;
+    return -1;
+}
+
+// A number far out of range is read only as far as its message shows it: a
+// 50 MB run of digits costs the reader a few kB, and the message names the
+// first 24 characters, as it does for a short one.
+TEST_F(PolygonFileTest, RunOfDigitsOutOfRangeIsNotReadToItsEnd)
+{
+    constexpr size_t kDigits = 50u * 1024 * 1024;
+    const std::string shown = "123456789012345678901234...";
+    struct Case {
+        const char* what;
+        std::string before, after;
+        std::string err;
+    } cases[] = {
+        {"the index of the last point", "", " 1 , 2",
+         "DataPellorin-AR.txt: the index of the last point is outside the int range: found \"" + shown +
+             "\"; no points read\n"},
+        {"a negative index", "-", " 1 , 2",
+         "DataPellorin-AR.txt: the index of the last point is outside the int range: found \"-" + shown.substr(0, 23) +
+             "...\"; no points read\n"},
+        {"an x", "3\n120 , 120 , ", " , 240",
+         "DataPellorin-AR.txt: reading stopped at point 1 (x is outside -32768 to 32767: found \"" + shown +
+             "\"); points 0 to 0 kept\n"},
+    };
+    if (BytesReadByProcess() < 0)
+        GTEST_SKIP() << "no /proc/self/io here";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            std::ofstream f("DataPellorin-AR.txt", std::ios::binary);
+            f << c.before;
+            std::string block(1024 * 1024, '0');
+            for (size_t k = 0; k < block.size(); ++k)
+                block[k] = static_cast<char>('0' + (k + 1) % 10);
+            for (size_t written = 0; written < kDigits; written += block.size())
+                f << block;
+            f << c.after;
+        }
+        const long long before = BytesReadByProcess();
+        const ReadResult r = ReadNamed("DataPellorin-AR.txt");
+        const long long read = BytesReadByProcess() - before;
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.out, "\n");
+        // The reader's stream reads in blocks of a few kB; the whole run is 50 MB.
+        EXPECT_LT(read, 1024 * 1024) << "bytes read for a file of " << kDigits << " digits";
+    }
 }
 
 std::string ReadWritten()

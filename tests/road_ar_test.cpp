@@ -121,8 +121,8 @@ TEST_F(RoadTest, EmptyInputEndsWithoutReadingAKey)
         {"missing file", std::nullopt, 0, 1},
         {"first token not a number", std::string("none , 120 , 120"), 0, 1},
         {"empty file", std::string(""), 0, 1},
-        {"count 0", std::string("0\n120 , 120\n"), 0, 0},
-        {"negative count", std::string("-4\n120 , 120 , 240 , 120\n"), -4, 0},
+        {"count 0", std::string("0\n120 , 120\n"), 0, 1},  // the polygon has no edge
+        {"negative count", std::string("-4\n120 , 120 , 240 , 120\n"), -4, 1},
         {"first point unreadable", std::string("4 x , y"), -1, 1},
     };
     for (const Case& c : cases) {

@@ -295,6 +295,8 @@ struct Case {
     // index of the last point read, and whether it says why it stopped.
     std::optional<int> readLast;
     std::optional<bool> readMessage;
+    // Whether the road says that the count (0 or less) gives no edge, where known.
+    std::optional<bool> noEdgeLine;
     // Whether the file's polygon has points outside the window, where known.
     std::optional<bool> leavesWindow;
 };
@@ -305,6 +307,7 @@ void ReadsInFull(Case& c, const std::vector<Pt>& pts)
 {
     c.readLast = static_cast<int>(pts.size()) - 1;
     c.readMessage = false;
+    c.noEdgeLine = pts.size() < 2;
     c.leavesWindow = pts.size() >= 2 && std::any_of(pts.begin(), pts.end(), [](const Pt& p) {
                          return p.first < 0 || p.first > 1899 || p.second < 0 || p.second > 999;
                      });
@@ -381,6 +384,7 @@ Case MakeCase(std::mt19937& rng, int n)
             std::vector<Pt> pts = GridWalk(rng, std::max(given, 1), false);
             pts.resize(given);
             c.text = SpellFile(rng, count, pts);
+            c.noEdgeLine = count <= 0;
             // A count outside the int range reads nothing; a negative one no
             // point; a large one at most points 0 to 699; missing points stop it.
             if (count > INT_MAX) {
@@ -559,6 +563,18 @@ void CheckRun(const Case& c, const road::RoadResult& r)
     if (note != std::string::npos)
         err.erase(note, kOutsideWindowNote.size());
     EXPECT_EQ(err.find(kOutsideWindowNote), std::string::npos) << "the note comes once: " << r.err;
+    // So is the line on a count of 0 or less, which gives no edge.
+    const size_t noEdge = err.find(", so the polygon has no edge");
+    if (noEdge != std::string::npos) {
+        const size_t from = err.rfind('\n', noEdge) == std::string::npos ? 0 : err.rfind('\n', noEdge) + 1;
+        const size_t to = err.find('\n', noEdge);
+        const std::string start = "DataPellorin-AR.txt: the index of the last point is ";
+        EXPECT_EQ(err.compare(from, start.size(), start), 0) << r.err;
+        err.erase(from, to == std::string::npos ? std::string::npos : to + 1 - from);
+    }
+    EXPECT_EQ(err.find(", so the polygon has no edge"), std::string::npos) << "that line comes once: " << r.err;
+    if (c.noEdgeLine)
+        EXPECT_EQ(noEdge != std::string::npos, *c.noEdgeLine) << r.err;
     if (c.leavesWindow)
         EXPECT_EQ(note != std::string::npos, *c.leavesWindow) << r.err;
     if (c.readLast) {

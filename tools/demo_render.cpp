@@ -24,11 +24,13 @@
 #include "common/TableDump.h"
 #include "common/Tables.h"
 #include "kit/headless.h"
+#include "tools/PolygonCheck.h"
 
 namespace {
 
 const char kUsage[] =
     "usage: demo_render [-p ar|cr] [-k KEYS] [-t TABLES.txt] [-s] WORKDIR OUTPUT.png\n"
+    "       demo_render [-p ar|cr] -c WORKDIR\n"
     "\n"
     "Runs DemoTavrin-AR (or, with -p cr, DemoTavrin-CR) on the headless kit\n"
     "in WORKDIR, which holds its polygon file (DataPellorin-AR.txt, or\n"
@@ -51,8 +53,15 @@ const char kUsage[] =
     "           polygon, the offset polygon, the circuit and its tags, each\n"
     "           block headed by its last index. With -p cr the clockwise\n"
     "           program's own writer makes them: it writes DataPellorin.txt\n"
-    "           in WORKDIR (replacing one that is there), which is copied to\n"
-    "           FILE.\n"
+    "           in a temporary directory, which is copied to FILE; WORKDIR\n"
+    "           is left as it was.\n"
+    "\n"
+    "  -c       check the polygon file in WORKDIR instead, as the program\n"
+    "           will meet it: print the reader's messages, every edge the run\n"
+    "           will reject (with the check and the earlier edge), every\n"
+    "           oblique edge and whether the polygon is closed, one line each;\n"
+    "           nothing for a good file. No picture is written. Exit code 0\n"
+    "           when nothing was printed, 1 when something was.\n"
     "\n"
     "Relative OUTPUT and FILE names are taken from the directory demo_render\n"
     "is started in. Exit code: the program's, 0; 1 on a failure to write,\n"
@@ -144,12 +153,13 @@ struct Program {
     const char* name;         // as -p gives it
     const char* polygonFile;  // in WORKDIR
     DemoRoad road;
-    bool ownTableWriter;  // -t goes through the program's WritePolToFile
+    bool ownTableWriter;     // -t goes through the program's WritePolToFile
+    CheckedProgram checked;  // whose reader and edge checks -c uses
 };
 
 const Program kPrograms[] = {
-    {"ar", ar::kPolygonFile, ar::RunDemoTavrinAR, false},
-    {"cr", cr::kPolygonFile, cr::RunDemoTavrinCR, true},
+    {"ar", ar::kPolygonFile, ar::RunDemoTavrinAR, false, CheckedProgram::kAnticlockwise},
+    {"cr", cr::kPolygonFile, cr::RunDemoTavrinCR, true, CheckedProgram::kClockwise},
 };
 
 const Program* FindProgram(const std::string& name)
@@ -161,15 +171,26 @@ const Program* FindProgram(const std::string& name)
 }
 
 // The final tables through the clockwise program's writer, which writes its
-// file in the working directory; that file is then copied to `to`.
+// file in the working directory: run in a directory of its own, so that
+// WORKDIR keeps only what it held, and the file copied to `to`.
 bool WriteTablesThroughCR(const RunTables& t, const short VERTEX_ORIG[][2], int J_ORIG, const std::string& to)
 {
-    cr::WritePolToFile(VERTEX_ORIG, t.VERTEX, t.VERTEX0, t.U, t.E, J_ORIG, t.J, t.J, t.J >= 1 ? t.W : -1);
+    namespace fs = std::filesystem;
     std::error_code ec;
-    std::filesystem::copy_file(cr::kDumpFile, to, std::filesystem::copy_options::overwrite_existing, ec);
+    const fs::path here = fs::current_path(ec);
+    std::string scratch = (fs::temp_directory_path(ec) / "demo_render-XXXXXX").string();
+    if (ec || !mkdtemp(scratch.data()) || chdir(scratch.c_str()) != 0) {
+        std::fprintf(stderr, "demo_render: cannot make a directory for %s: %s\n", cr::kDumpFile, std::strerror(errno));
+        return false;
+    }
+    cr::WritePolToFile(VERTEX_ORIG, t.VERTEX, t.VERTEX0, t.U, t.E, J_ORIG, t.J, t.J, t.J >= 1 ? t.W : -1);
+    fs::copy_file(cr::kDumpFile, to, fs::copy_options::overwrite_existing, ec);
     if (ec)
         std::fprintf(stderr, "demo_render: cannot copy %s to %s: %s\n", cr::kDumpFile, to.c_str(),
                      ec.message().c_str());
+    std::error_code ignored;
+    fs::current_path(here, ignored);
+    fs::remove_all(scratch, ignored);
     return !ec;
 }
 
@@ -178,7 +199,7 @@ bool WriteTablesThroughCR(const RunTables& t, const short VERTEX_ORIG[][2], int 
 int main(int argc, char** argv)
 {
     std::string keyText, tablesPath, programName = "ar";
-    bool snapshotAtScriptEnd = false;
+    bool snapshotAtScriptEnd = false, checkOnly = false;
     std::vector<std::string> positional;
     for (int i = 1; i < argc; i++) {
         const std::string arg = argv[i];
@@ -188,6 +209,8 @@ int main(int argc, char** argv)
             (arg == "-k" ? keyText : arg == "-t" ? tablesPath : programName) = argv[++i];
         } else if (arg == "-s") {
             snapshotAtScriptEnd = true;
+        } else if (arg == "-c") {
+            checkOnly = true;
         } else if (arg == "-h" || arg == "--help") {
             std::fputs(kUsage, stdout);
             return 0;
@@ -196,6 +219,17 @@ int main(int argc, char** argv)
         } else {
             positional.push_back(arg);
         }
+    }
+    if (checkOnly) {
+        if (positional.size() != 1)
+            return Usage("-c needs WORKDIR alone");
+        const Program* checked = FindProgram(programName);
+        if (!checked)
+            return Usage(("unknown program " + programName + " (ar or cr)").c_str());
+        const std::string file = positional[0] + "/" + checked->polygonFile;
+        const int lines = CheckPolygonFile(file.c_str(), checked->checked, stdout);
+        std::fflush(stdout);
+        return lines > 0 ? 1 : 0;
     }
     if (positional.size() != 2)
         return Usage("need WORKDIR and OUTPUT.png");

@@ -1,10 +1,13 @@
 // Sound through SDL audio: one WAV at a time, played by a device opened in
 // the WAV's own format, so the samples go out as they are in the file.
 // Plain PCM and float files are streamed from the file in device-buffer
-// pieces, so memory does not grow with the file; other encodings are decoded
-// whole, up to kMaxDecodedFileBytes. Stopping pauses the device at once; the
-// device stays open for the next sound of the same format and is left to the
-// process's end, so that ending never waits for SDL's audio thread.
+// pieces, IMA ADPCM files are streamed and decoded a block at a time, so
+// memory does not grow with the file; other encodings are decoded whole by
+// SDL, from files of at most kMaxWholeDecodeFileBytes, and for an
+// asynchronous start on a thread of their own. Stopping pauses the device at
+// once; the device stays open for the next sound of the same format and is
+// left to the process's end, so that ending never waits for SDL's audio
+// thread.
 #include <SDL.h>
 #include <dlfcn.h>
 #include <sys/stat.h>
@@ -31,9 +34,13 @@ constexpr unsigned long kSndNoDefault = 0x0002;
 // Samples per device buffer (the size SDL_LoadWAV asks for).
 constexpr Uint16 kBufferSamples = 4096;
 
-// Files that must be decoded whole (ADPCM, A-law, 24-bit, ...) are played
-// only up to this size; a larger one gives one line and the default sound.
+// Files that are not plain PCM are played only up to this size; a larger
+// one gives one line and the default sound.
 constexpr long long kMaxDecodedFileBytes = 32LL * 1024 * 1024;
+// Those that SDL decodes whole (MS ADPCM, A-law, 24-bit, ...) only up to this
+// size: SDL holds the file and its decoded samples, which are at most four
+// times as large (4-bit ADPCM to 16-bit samples), at once.
+constexpr long long kMaxWholeDecodeFileBytes = 4LL * 1024 * 1024;
 
 std::mutex& SoundMutex()
 {
@@ -62,21 +69,136 @@ void SilenceAlsaMessages()
     // The handle stays open: the handler must outlive every use of the library.
 }
 
+// ---- IMA ADPCM ------------------------------------------------------------------
+
+Uint32 Le32(const Uint8* p)
+{
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<Uint32>(p[3]) << 24);
+}
+Uint16 Le16(const Uint8* p)
+{
+    return static_cast<Uint16>(p[0] | (p[1] << 8));
+}
+
+// The step sizes and the step index changes of IMA ADPCM.
+constexpr Sint16 kImaSteps[89] = {
+    7,    8,     9,     10,    11,    12,    13,    14,    16,    17,    19,    21,    23,    25,   28,
+    31,   34,    37,    41,    45,    50,    55,    60,    66,    73,    80,    88,    97,    107,  118,
+    130,  143,   157,   173,   190,   209,   230,   253,   279,   307,   337,   371,   408,   449,  494,
+    544,  598,   658,   724,   796,   876,   963,   1060,  1166,  1282,  1411,  1552,  1707,  1878, 2066,
+    2272, 2499,  2749,  3024,  3327,  3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845, 8630,
+    9493, 10442, 11487, 12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
+constexpr int kImaIndexChange[16] = {-1, -1, -1, -1, 2, 4, 6, 8, -1, -1, -1, -1, 2, 4, 6, 8};
+
+struct ImaChannel {
+    int sample = 0;
+    int index = 0;
+};
+
+Sint16 ImaNext(ImaChannel& c, unsigned nibble)
+{
+    const int step = kImaSteps[c.index];
+    int diff = step >> 3;
+    if (nibble & 1)
+        diff += step >> 2;
+    if (nibble & 2)
+        diff += step >> 1;
+    if (nibble & 4)
+        diff += step;
+    c.sample += (nibble & 8) ? -diff : diff;
+    c.sample = c.sample < -32768 ? -32768 : c.sample > 32767 ? 32767 : c.sample;
+    c.index += kImaIndexChange[nibble & 15];
+    c.index = c.index < 0 ? 0 : c.index > 88 ? 88 : c.index;
+    return static_cast<Sint16>(c.sample);
+}
+
+// Frames in a block of `bytes` bytes (the last block of a file may be short).
+std::size_t ImaFrames(std::size_t bytes, unsigned channels)
+{
+    const std::size_t header = 4 * channels;
+    return bytes < header ? 0 : 1 + (bytes - header) / header * 8;
+}
+
+// Decodes one block into `out` (ImaFrames(bytes) frames, channels interleaved):
+// a header of four bytes per channel (the first sample and the step index),
+// then four bytes (eight samples, low nibble first) of each channel in turn.
+void ImaDecodeBlock(const Uint8* in, std::size_t bytes, unsigned channels, Sint16* out)
+{
+    const std::size_t frames = ImaFrames(bytes, channels);
+    if (frames == 0)
+        return;
+    ImaChannel state[8];
+    for (unsigned c = 0; c < channels; ++c) {
+        state[c].sample = static_cast<Sint16>(Le16(in + 4 * c));
+        state[c].index = in[4 * c + 2] > 88 ? 88 : in[4 * c + 2];
+        out[c] = static_cast<Sint16>(state[c].sample);
+    }
+    const Uint8* data = in + 4 * channels;
+    const std::size_t groups = (frames - 1) / 8;
+    for (std::size_t g = 0; g < groups; ++g)
+        for (unsigned c = 0; c < channels; ++c) {
+            const Uint8* p = data + (g * channels + c) * 4;
+            Sint16* o = out + (1 + g * 8) * channels + c;
+            for (int b = 0; b < 4; ++b) {
+                o[(2 * b) * channels] = ImaNext(state[c], p[b] & 15);
+                o[(2 * b + 1) * channels] = ImaNext(state[c], p[b] >> 4);
+            }
+        }
+}
+
 // ---- What the device plays --------------------------------------------------
 
 // Read by SDL's audio thread in the device callback, which runs under the
 // device's lock; everything else touches it only under that lock too.
 struct Source {
-    std::FILE* file = nullptr;  // streamed sample data, or
-    std::vector<Uint8> memory;  // samples held in memory (decoded file, default tone)
+    std::FILE* file = nullptr;  // streamed sample data (decoded as it goes when `ima`), or
+    std::vector<Uint8> memory;  // samples held in memory (default tone), or
+    Uint8* wav = nullptr;       // samples SDL decoded (freed with SDL_FreeWAV)
     std::size_t memoryPos = 0;
     Uint64 left = 0;   // bytes still to hand to the device
     bool done = true;  // everything was handed over (or nothing to play)
     Uint8 silence = 0;
+
+    // IMA ADPCM: the encoded bytes still in the file, the block size and
+    // channels, and the block in hand, decoded.
+    bool ima = false;
+    Uint64 encodedLeft = 0;
+    unsigned blockAlign = 0, channels = 0;
+    std::vector<Uint8> block;
+    std::vector<Sint16> decoded;
+    std::size_t decodedBytes = 0, decodedPos = 0;
 };
 
 // Never destroyed: SDL's audio thread may still read it while the process exits.
 Source& g_source = *new Source;
+
+// Up to `n` bytes of decoded IMA ADPCM samples into `out`; fewer at the end
+// of the data or of the file.
+std::size_t FillIma(Source& s, Uint8* out, std::size_t n)
+{
+    std::size_t filled = 0;
+    while (filled < n) {
+        if (s.decodedPos == s.decodedBytes) {
+            const std::size_t want =
+                s.encodedLeft < s.blockAlign ? static_cast<std::size_t>(s.encodedLeft) : s.blockAlign;
+            const std::size_t got = want ? std::fread(s.block.data(), 1, want, s.file) : 0;
+            s.encodedLeft = got < want ? 0 : s.encodedLeft - got;
+            const std::size_t frames = ImaFrames(got, s.channels);
+            if (frames == 0)
+                break;
+            ImaDecodeBlock(s.block.data(), got, s.channels, s.decoded.data());
+            s.decodedBytes = frames * s.channels * 2;
+            s.decodedPos = 0;
+        }
+        std::size_t k = s.decodedBytes - s.decodedPos;
+        if (k > n - filled)
+            k = n - filled;
+        std::memcpy(out + filled, reinterpret_cast<const Uint8*>(s.decoded.data()) + s.decodedPos, k);
+        s.decodedPos += k;
+        filled += k;
+    }
+    return filled;
+}
 
 void Fill(void* userdata, Uint8* out, int len)
 {
@@ -85,10 +207,13 @@ void Fill(void* userdata, Uint8* out, int len)
     const std::size_t want = static_cast<std::size_t>(len);
     if (s.left > 0) {
         const std::size_t n = s.left < want ? static_cast<std::size_t>(s.left) : want;
-        if (s.file) {
+        if (s.ima) {
+            filled = FillIma(s, out, n);
+        } else if (s.file) {
             filled = std::fread(out, 1, n, s.file);
         } else {
-            std::memcpy(out, s.memory.data() + s.memoryPos, n);
+            const Uint8* from = s.wav ? s.wav : s.memory.data();
+            std::memcpy(out, from + s.memoryPos, n);
             s.memoryPos += n;
             filled = n;
         }
@@ -107,9 +232,37 @@ void ClearSource(Source& s)
         std::fclose(s.file);
     s.file = nullptr;
     std::vector<Uint8>().swap(s.memory);
+    if (s.wav)
+        SDL_FreeWAV(s.wav);
+    s.wav = nullptr;
     s.memoryPos = 0;
     s.left = 0;
     s.done = true;
+    s.ima = false;
+    s.encodedLeft = 0;
+    std::vector<Uint8>().swap(s.block);
+    std::vector<Sint16>().swap(s.decoded);
+    s.decodedBytes = s.decodedPos = 0;
+}
+
+// Hands what `from` holds over to `to` (which is cleared first); `from` is left empty.
+void MoveSource(Source& to, Source& from)
+{
+    ClearSource(to);
+    to.file = from.file;
+    to.memory.swap(from.memory);
+    to.wav = from.wav;
+    to.left = from.left;
+    to.done = from.left == 0;
+    to.ima = from.ima;
+    to.encodedLeft = from.encodedLeft;
+    to.blockAlign = from.blockAlign;
+    to.channels = from.channels;
+    to.block.swap(from.block);
+    to.decoded.swap(from.decoded);
+    from.file = nullptr;
+    from.wav = nullptr;
+    ClearSource(from);
 }
 
 // ---- The device ---------------------------------------------------------------
@@ -190,13 +343,7 @@ bool Start(const SDL_AudioSpec& spec, Source&& src)
         return false;
     }
     SDL_LockAudioDevice(g_device);
-    ClearSource(g_source);
-    g_source.file = src.file;
-    src.file = nullptr;
-    g_source.memory.swap(src.memory);
-    g_source.memoryPos = 0;
-    g_source.left = src.left;
-    g_source.done = src.left == 0;
+    MoveSource(g_source, src);
     g_source.silence = spec.format == AUDIO_U8 ? 0x80 : 0;
     SDL_UnlockAudioDevice(g_device);
     SDL_PauseAudioDevice(g_device, 0);
@@ -226,38 +373,37 @@ bool IsRegularFile(const std::string& path, long long& size)
     return true;
 }
 
-Uint32 Le32(const Uint8* p)
-{
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<Uint32>(p[3]) << 24);
-}
-Uint16 Le16(const Uint8* p)
-{
-    return static_cast<Uint16>(p[0] | (p[1] << 8));
-}
-
 // What the header of a WAV file says about its sample data.
 struct WavLayout {
+    bool wave = false;        // starts as a RIFF WAVE file
     bool riff = false;        // a RIFF WAVE file with a format and a data chunk
     bool streamable = false;  // samples the device takes as they are
+    bool ima = false;         // IMA ADPCM, decoded as it is streamed
     SDL_AudioSpec spec{};
     long long dataOffset = 0;
-    Uint64 dataBytes = 0;  // whole sample frames within the file
+    Uint64 dataBytes = 0;  // streamable: whole sample frames within the file; IMA: encoded bytes
+    Uint16 blockAlign = 0;
+    Uint64 decodedBytes = 0;  // IMA: the samples it decodes to
 };
 
 constexpr Uint16 kWavePcm = 1;
 constexpr Uint16 kWaveFloat = 3;
+constexpr Uint16 kWaveImaAdpcm = 0x11;
 constexpr Uint16 kWaveExtensible = 0xFFFE;
 
 // Reads the chunk headers up to the data chunk; plain PCM of 8, 16 or 32
-// bits and 32-bit float are streamable, every other encoding is left to
-// SDL's decoder.
+// bits and 32-bit float are streamable, IMA ADPCM of 4 bits is streamed and
+// decoded, every other encoding is left to SDL's decoder.
 WavLayout ReadLayout(std::FILE* f, long long fileSize)
 {
     WavLayout w;
     Uint8 head[12];
     if (std::fread(head, 1, 12, f) != 12 || std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "WAVE", 4) != 0)
         return w;
+    w.wave = true;
     bool haveFormat = false;
+    Uint64 factFrames = 0;
+    bool haveFact = false;
     Uint16 tag = 0, channels = 0, blockAlign = 0, bits = 0;
     Uint32 rate = 0;
     long long pos = 12;
@@ -283,6 +429,14 @@ WavLayout ReadLayout(std::FILE* f, long long fileSize)
             haveFormat = true;
             skip -= static_cast<long long>(n);
             pos += static_cast<long long>(n);
+        } else if (std::memcmp(ch, "fact", 4) == 0 && size >= 4) {
+            Uint8 fact[4];
+            if (std::fread(fact, 1, 4, f) != 4)
+                return w;
+            factFrames = Le32(fact);
+            haveFact = true;
+            skip -= 4;
+            pos += 4;
         } else if (std::memcmp(ch, "data", 4) == 0) {
             if (!haveFormat)
                 return w;
@@ -309,6 +463,22 @@ WavLayout ReadLayout(std::FILE* f, long long fileSize)
                 w.spec.channels = static_cast<Uint8>(channels);
                 w.spec.samples = kBufferSamples;
                 w.dataBytes = bytes - bytes % blockAlign;
+            }
+            const unsigned header = 4u * channels;
+            if (tag == kWaveImaAdpcm && bits == 4 && channels >= 1 && channels <= 8 && rate >= 1 && rate <= 384000 &&
+                blockAlign > header && (blockAlign - header) % header == 0) {
+                w.ima = true;
+                w.spec.freq = static_cast<int>(rate);
+                w.spec.format = AUDIO_S16LSB;
+                w.spec.channels = static_cast<Uint8>(channels);
+                w.spec.samples = kBufferSamples;
+                w.dataBytes = bytes;
+                w.blockAlign = blockAlign;
+                Uint64 frames = bytes / blockAlign * ImaFrames(blockAlign, channels) +
+                                ImaFrames(static_cast<std::size_t>(bytes % blockAlign), channels);
+                if (haveFact && factFrames < frames)
+                    frames = factFrames;  // the last block's padding is no sound
+                w.decodedBytes = frames * channels * 2;
             }
             return w;
         }
@@ -340,47 +510,91 @@ Source DefaultSound(SDL_AudioSpec& spec)
     return s;
 }
 
-// The sound of a WAV file; false (after one line on stderr) when it gives none.
-// `tooLarge` is set when the file needs decoding and is above the size limit.
-bool FileSound(const std::string& path, long long fileSize, bool defaultAllowed, SDL_AudioSpec& spec, Source& src,
-               bool& tooLarge)
+// What a WAV file gives.
+enum class FileSound {
+    kReady,        // `src` plays it
+    kDecodeWhole,  // SDL is to decode it (DecodeWhole)
+    kTooLarge,     // too large to play (one line said so)
+    kNone,         // no sound (one line said why)
+};
+
+// Opens a WAV file for playing; for a streamed file `spec` and `src` are set.
+FileSound OpenFileSound(const std::string& path, long long fileSize, bool defaultAllowed, SDL_AudioSpec& spec,
+                        Source& src)
 {
-    tooLarge = false;
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) {
         std::fprintf(stderr, "no sound: cannot open the WAV file %s: %s\n", path.c_str(), std::strerror(errno));
-        return false;
+        return FileSound::kNone;
     }
     const WavLayout w = ReadLayout(f, fileSize);
-    if (w.streamable) {
-        if (std::fseek(f, static_cast<long>(w.dataOffset), SEEK_SET) == 0) {
-            spec = w.spec;
-            src.file = f;
+    const bool streamed = w.streamable || (w.ima && fileSize <= kMaxDecodedFileBytes);
+    if (streamed && std::fseek(f, static_cast<long>(w.dataOffset), SEEK_SET) == 0) {
+        spec = w.spec;
+        src.file = f;
+        if (w.ima) {
+            src.ima = true;
+            src.left = w.decodedBytes;
+            src.encodedLeft = w.dataBytes;
+            src.blockAlign = w.blockAlign;
+            src.channels = w.spec.channels;
+            src.block.resize(w.blockAlign);
+            src.decoded.resize(ImaFrames(w.blockAlign, w.spec.channels) * w.spec.channels);
+        } else {
             src.left = w.dataBytes;
-            return true;
         }
+        return FileSound::kReady;
     }
     std::fclose(f);
+    const char* const orDefault = defaultAllowed ? "; playing the default sound" : "";
     if (w.riff && fileSize > kMaxDecodedFileBytes) {
         std::fprintf(stderr, "no sound: the WAV file %s is not plain PCM and larger than %lld MB%s\n", path.c_str(),
-                     kMaxDecodedFileBytes / (1024 * 1024), defaultAllowed ? "; playing the default sound" : "");
-        tooLarge = true;
-        return false;
+                     kMaxDecodedFileBytes / (1024 * 1024), orDefault);
+        return FileSound::kTooLarge;
     }
-    if (!w.riff && fileSize > kMaxDecodedFileBytes) {
+    if (w.riff && !w.ima && fileSize > kMaxWholeDecodeFileBytes) {
+        std::fprintf(stderr, "no sound: the WAV file %s is neither plain PCM nor IMA ADPCM and larger than %lld MB%s\n",
+                     path.c_str(), kMaxWholeDecodeFileBytes / (1024 * 1024), orDefault);
+        return FileSound::kTooLarge;
+    }
+    if (!w.wave || (!w.riff && fileSize > kMaxWholeDecodeFileBytes)) {
         std::fprintf(stderr, "no sound: cannot decode the WAV file %s: not a RIFF WAVE file\n", path.c_str());
-        return false;
+        return FileSound::kNone;
     }
+    return FileSound::kDecodeWhole;
+}
+
+// SDL's decoding of a whole file (of at most kMaxWholeDecodeFileBytes); false
+// after one line on stderr.
+bool DecodeWhole(const std::string& path, SDL_AudioSpec& spec, Source& src)
+{
     Uint8* buf = nullptr;
     Uint32 len = 0;
     if (!SDL_LoadWAV(path.c_str(), &spec, &buf, &len)) {
         std::fprintf(stderr, "no sound: cannot decode the WAV file %s: %s\n", path.c_str(), SDL_GetError());
         return false;
     }
-    src.memory.assign(buf, buf + len);
-    SDL_FreeWAV(buf);
+    src.wav = buf;
     src.left = len;
     return true;
+}
+
+// An asynchronous start of a file SDL decodes whole: the decoding runs here,
+// on a thread of its own, and the sound starts unless another sound or a
+// stop came meanwhile.
+void DecodeAndStart(std::string path, unsigned generation)
+{
+    SDL_AudioSpec spec{};
+    Source src;
+    const bool decoded = DecodeWhole(path, spec, src);
+    std::lock_guard<std::mutex> lock(SoundMutex());
+    if (!decoded)
+        return;
+    if (g_generation != generation) {
+        ClearSource(src);
+        return;
+    }
+    Start(spec, std::move(src));
 }
 
 }  // namespace
@@ -410,22 +624,23 @@ void PlaySoundFile(const char* name, unsigned long flags)
         return;
 
     const std::string path = LocalPath(name);
+    const bool defaultAllowed = !(flags & kSndNoDefault);
     SDL_AudioSpec spec{};
     Source src;
-    bool haveSound = false;
     long long size = 0;
-    if (IsRegularFile(path, size)) {
-        bool tooLarge = false;
-        haveSound = FileSound(path, size, !(flags & kSndNoDefault), spec, src, tooLarge);
-        if (!haveSound && tooLarge && !(flags & kSndNoDefault)) {
-            src = DefaultSound(spec);
-            haveSound = true;
-        }
-    } else if (!(flags & kSndNoDefault)) {
-        src = DefaultSound(spec);
-        haveSound = true;
+    const bool isFile = IsRegularFile(path, size);
+    FileSound got = isFile ? OpenFileSound(path, size, defaultAllowed, spec, src) : FileSound::kNone;
+    if (got == FileSound::kDecodeWhole && (flags & kSndAsync)) {
+        std::thread(DecodeAndStart, path, g_generation).detach();
+        return;
     }
-    if (!haveSound || !Start(spec, std::move(src)) || (flags & kSndAsync))
+    if (got == FileSound::kDecodeWhole)
+        got = DecodeWhole(path, spec, src) ? FileSound::kReady : FileSound::kNone;
+    if ((got == FileSound::kTooLarge || !isFile) && defaultAllowed) {
+        src = DefaultSound(spec);
+        got = FileSound::kReady;
+    }
+    if (got != FileSound::kReady || !Start(spec, std::move(src)) || (flags & kSndAsync))
         return;
 
     // Synchronous: wait until everything was handed to the device (or a stop

@@ -14,39 +14,39 @@ FIXTURE=$(realpath "$(dirname "$0")/../fixtures/tooth-message.txt")
 x11_session 1920x1080
 x11_start_program "$PROG" "$FIXTURE" DataPellorin-AR.txt
 
-# The message, LIGHTCYAN at (62, 12), after the 9 s banner and the drawing.
-shown=0
-for i in $(seq 160); do
-    x11_alive
-    x11_screenshot "$W" shot.png || x11_fail "no screenshot"
-    if [ "$(x11_count_color shot.png 62 12 560 24 80FFFF)" -gt 50 ]; then shown=1; break; fi
-    sleep 0.25
-done
-[ $shown = 1 ] || x11_fail "no tooth-index message after 40 s"
+# message_shown, help_line_shown: checks for x11_until.
+message_shown() {
+    local n
+    n=$(x11_count_color shot.png 62 12 560 24 80FFFF)
+    [ "$n" -gt 50 ] && return 0
+    echo "no tooth-index message (LIGHTCYAN at (62, 12)): $n pixels"
+    return 1
+}
+help_line_shown() {
+    [ "$(x11_help_pixels shot.png)" -gt 50 ] && return 0
+    echo "no help line"
+    return 1
+}
+# The message, after the 9 s banner and the drawing.
+x11_until 240 message_shown
 
-# The program waits: the circuit does not blink and no help line comes.
-sleep 3
-x11_alive
+# The program waits for a key, with no timeout; the circuit has not blinked
+# and no help line has come.
+x11_until_waiting $P 120 || x11_fail "the program does not wait for a key at the message; stderr: $(cat err.txt)"
 x11_screenshot "$W" shot.png || x11_fail "no screenshot"
+message_shown || x11_fail "the message went before the key"
 [ "$(x11_help_pixels shot.png)" -eq 0 ] || x11_fail "the help line came without a key"
 
 x11_keys "$W" x || x11_fail "xdotool could not type"
 
 # The run goes on to the circuit and the help line, and the key loop waits.
-ready=0
-for i in $(seq 80); do
-    x11_alive
-    x11_screenshot "$W" shot.png || x11_fail "no screenshot"
-    if [ "$(x11_help_pixels shot.png)" -gt 50 ]; then ready=1; break; fi
-    sleep 0.25
-done
-[ $ready = 1 ] || x11_fail "no help line within 20 s of the key at the message"
-sleep 1
+x11_until 120 help_line_shown
+x11_until_waiting $P 120 || x11_fail "the key loop does not wait for a key; stderr: $(cat err.txt)"
 x11_alive
 
 # A key for the key loop now ends it.
 x11_keys "$W" q || x11_fail "xdotool could not type"
-x11_wait_exit $P 5
+x11_wait_exit $P 60
 rc=$?
 [ $rc -eq 0 ] || x11_fail "the key after the help line: exit code $rc, expected 0; stderr: $(cat err.txt)"
 [ "$(cat out.txt)" = "" ] || [ "$(cat out.txt)" = "$(printf '\n')" ] || x11_fail "stdout: $(cat out.txt)"

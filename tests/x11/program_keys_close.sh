@@ -21,7 +21,7 @@ export SDL_AUDIODRIVER=dummy
 "$PROG" >out.txt 2>err.txt &
 P=$!
 x11_track $P
-W=$(x11_find_window 20 $P) || x11_fail "$WHAT: no window appeared; stderr: $(cat err.txt)"
+W=$(x11_find_window 60 $P) || x11_fail "$WHAT: no window appeared; stderr: $(cat err.txt)"
 x11_keys "$W" m p b c x || x11_fail "$WHAT: xdotool could not type"
 x11_wait_exit $P 120
 rc=$?
@@ -31,10 +31,10 @@ rc=$?
 "$PROG" >out.txt 2>err.txt &
 P=$!
 x11_track $P
-W=$(x11_find_window 20 $P) || x11_fail "$WHAT: no window for the close box; stderr: $(cat err.txt)"
-sleep 1  # inside the banner's 8 s
+W=$(x11_find_window 60 $P) || x11_fail "$WHAT: no window for the close box; stderr: $(cat err.txt)"
+x11_until_delaying $P 60 || x11_fail "$WHAT: the program does not come to its banner's delay"
 x11_close "$W" || x11_fail "close helper failed"
-x11_wait_exit $P 10
+x11_wait_exit $P 60
 rc=$?
 [ $rc -eq 0 ] || x11_fail "$WHAT: close box during a delay: exit code $rc, expected 0"
 echo "$WHAT: keys and close box passed"

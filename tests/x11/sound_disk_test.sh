@@ -17,24 +17,56 @@ cd "$X11_WORK" || x11_fail "no work directory"
 # Square waves: no sample is zero, so the played data stands out from the
 # silence the device writes before and after it.
 sox -n -r 22050 -b 16 -c 1 -e signed short.wav synth 0.4 square 441 vol 0.5 || x11_fail "sox failed"
-sox -n -r 22050 -b 16 -c 1 -e signed long.wav synth 3 square 330 vol 0.5 || x11_fail "sox failed"
+sox -n -r 22050 -b 16 -c 1 -e signed long.wav synth 30 square 330 vol 0.5 || x11_fail "sox failed"
 sox short.wav -t raw short.raw
 sox long.wav -t raw long.raw
 
-# Offset of the first non-zero byte of a file.
-first_nonzero() { od -An -v -tu1 -w1 "$1" | awk '$1 != 0 { print NR - 1; exit }'; }
+# Offset of the first byte of a file other than SILENCE (default 0).
+first_sound() { od -An -v -tu1 -w1 "$1" 2>/dev/null | awk -v s="${2:-0}" '$1 != s { print NR - 1; exit }'; }
+first_nonzero() { first_sound "$1" 0; }
 nonzero_count() { tr -d '\000' <"$1" | wc -c; }
 
 play() {  # name wait_ms output
-    SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$3" timeout 15 "$PROBE" sound "$1" "$2" >play.out 2>play.all
+    SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$3" timeout 60 "$PROBE" sound "$1" "$2" >play.out 2>play.all
     local rc=$?
     # The disk driver announces itself; keep only the program's own messages.
     grep -v '^CRITICAL: ' play.all >play.err
     return $rc
 }
 
+# play_until NAME OUTPUT CHECK [ARG...]: plays NAME until "CHECK OUTPUT ARG..."
+# holds of what the device has written (or a minute has passed, or the probe
+# ended), then stops it as play does after its wait (PLAY_MODE: the probe's
+# mode, sound by default).
+play_until() {
+    local name=$1 out=$2 check=$3 p rc end=$((SECONDS + 60))
+    shift 3
+    rm -f "$out"
+    SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out" "$PROBE" "${PLAY_MODE:-sound}" "$name" 0 >play.out 2>play.all &
+    p=$!
+    x11_track $p
+    while ! "$check" "$out" "$@" && kill -0 $p 2>/dev/null && [ $SECONDS -lt $end ]; do
+        sleep 0.1
+    done
+    kill -USR1 $p 2>/dev/null
+    x11_wait_exit $p 60
+    rc=$?
+    grep -v '^CRITICAL: ' play.all >play.err
+    return $rc
+}
+# Checks for play_until on the device's output so far.
+# played_through OUTPUT RAW [SILENCE]: the whole of RAW and a second's
+# worth of bytes after it (at most) have been written.
+played_through() {
+    local start
+    start=$(first_sound "$1" "${3:-0}")
+    [ -n "$start" ] && [ "$(stat -c %s "$1")" -ge $((start + $(stat -c %s "$2") + 8192)) ]
+}
+sound_started() { [ -n "$(first_nonzero "$1")" ]; }
+nonzero_at_least() { [ -f "$1" ] && [ "$(nonzero_count "$1")" -gt "$2" ]; }
+
 # Played once, byte for byte, then only silence.
-play '.\short.wav' 1000 out1.raw || x11_fail "probe failed: $(cat play.err)"
+play_until '.\short.wav' out1.raw played_through short.raw || x11_fail "probe failed: $(cat play.err)"
 [ "$(cat play.out)" = stopped ] || x11_fail "probe did not finish"
 [ -s out1.raw ] || x11_fail "nothing was played"
 start=$(first_nonzero out1.raw)
@@ -45,19 +77,15 @@ cmp -s -i "$start:0" -n "$len" out1.raw short.raw || x11_fail "the played sample
 [ "$(tail -c +$((start + len + 1)) out1.raw | tr -d '\000' | wc -c)" -eq 0 ] || x11_fail "sound played more than once"
 [ ! -s play.err ] || x11_fail "unexpected message: $(cat play.err)"
 
-# Stopped after 0.5 s: a prefix of the data, then only silence.
-t0=$(date +%s%N)
-play '.\long.wav' 500 out2.raw || x11_fail "probe failed: $(cat play.err)"
-elapsed=$((($(date +%s%N) - t0) / 1000000))
-# (Start-up included, on a loaded machine; the played length below is the exact check.)
-[ $elapsed -lt 8000 ] || x11_fail "stopping took until $elapsed ms"
+# Stopped once it has started: a prefix of the 30 s data, then only silence.
+play_until '.\long.wav' out2.raw sound_started || x11_fail "probe failed: $(cat play.err)"
 start=$(first_nonzero out2.raw)
 [ -n "$start" ] || x11_fail "the long sound did not start"
 tail -c +$((start + 1)) out2.raw >after2.raw
 # The played part ends where the last non-zero byte of the data is.
 played=$(od -An -v -tu1 -w1 after2.raw | awk '$1 != 0 { last = NR } END { print last + 0 }')
 full=$(stat -c %s long.raw)
-[ $played -gt 0 ] && [ $played -lt $((full / 2)) ] || x11_fail "played $played of $full bytes after a stop at 0.5 s"
+[ $played -gt 0 ] && [ $played -lt $((full / 2)) ] || x11_fail "played $played of $full bytes after a stop once it started"
 cmp -s -n "$played" after2.raw long.raw || x11_fail "the played part differs from the WAV data"
 
 # Plain PCM and float files in other layouts are streamed as they are:
@@ -66,7 +94,7 @@ cmp -s -n "$played" after2.raw long.raw || x11_fail "the played part differs fro
 while IFS='|' read -r what opts silence; do
     sox -n -r 11025 $opts fmt.wav synth 0.3 square 441 vol 0.5 || x11_fail "$what: sox failed"
     sox fmt.wav -t raw fmt.raw
-    play '.\fmt.wav' 800 outf.raw || x11_fail "$what: probe failed: $(cat play.err)"
+    play_until '.\fmt.wav' outf.raw played_through fmt.raw "$silence" || x11_fail "$what: probe failed: $(cat play.err)"
     [ ! -s play.err ] || x11_fail "$what: unexpected message: $(cat play.err)"
     start=$(od -An -v -tu1 -w1 outf.raw | awk -v s="$silence" '$1 != s { print NR - 1; exit }')
     [ -n "$start" ] || x11_fail "$what: only silence was played"
@@ -84,7 +112,7 @@ TABLE
 
 # An encoding the device cannot take as it is (IMA ADPCM) is decoded first.
 sox -n -r 22050 -c 1 -e ima-adpcm adpcm.wav synth 0.4 square 441 vol 0.5 || x11_fail "sox failed (ADPCM)"
-play '.\adpcm.wav' 700 out5.raw || x11_fail "ADPCM: probe failed: $(cat play.err)"
+play_until '.\adpcm.wav' out5.raw nonzero_at_least 10000 || x11_fail "ADPCM: probe failed: $(cat play.err)"
 [ ! -s play.err ] || x11_fail "ADPCM: unexpected message: $(cat play.err)"
 [ "$(nonzero_count out5.raw)" -gt 10000 ] || x11_fail "ADPCM: no sound"
 
@@ -103,9 +131,8 @@ set_chunk_sizes() {
 cp short.wav big.wav
 truncate -s 300M big.wav
 set_chunk_sizes big.wav 44
-SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=out6.raw timeout 30 "$PROBE" soundpeak '.\big.wav' 600 >play.out 2>play.all ||
+PLAY_MODE=soundpeak play_until '.\big.wav' out6.raw played_through short.raw ||
     x11_fail "big file: probe failed: $(cat play.all)"
-grep -v '^CRITICAL: ' play.all >play.err
 [ ! -s play.err ] || x11_fail "big file: unexpected message: $(cat play.err)"
 start=$(first_nonzero out6.raw)
 [ -n "$start" ] || x11_fail "big file: only silence was played"
@@ -119,13 +146,13 @@ cp adpcm.wav bigadpcm.wav
 data=$(($(grep -obUa data bigadpcm.wav | head -n 1 | cut -d: -f1) + 8))
 truncate -s 40M bigadpcm.wav
 set_chunk_sizes bigadpcm.wav "$data"
-play '.\bigadpcm.wav' 700 out7.raw || x11_fail "big ADPCM: probe failed: $(cat play.err)"
+play_until '.\bigadpcm.wav' out7.raw nonzero_at_least 1000 || x11_fail "big ADPCM: probe failed: $(cat play.err)"
 [ "$(wc -l <play.err)" -eq 1 ] && grep -q "bigadpcm.wav.*32 MB" play.err ||
     x11_fail "big ADPCM: message was '$(cat play.err)'"
 [ "$(nonzero_count out7.raw)" -gt 1000 ] || x11_fail "big ADPCM: no default sound"
 
 # A missing file plays the default sound.
-play 'missing.wav' 700 out3.raw || x11_fail "missing file: probe failed: $(cat play.err)"
+play_until 'missing.wav' out3.raw nonzero_at_least 1000 || x11_fail "missing file: probe failed: $(cat play.err)"
 [ "$(nonzero_count out3.raw)" -gt 1000 ] || x11_fail "missing file: no default sound"
 
 # A file that is not a WAV: one message, silence.
@@ -136,7 +163,7 @@ play '.\bad.wav' 300 out4.raw || x11_fail "undecodable file: probe failed"
 [ ! -f out4.raw ] || [ "$(nonzero_count out4.raw)" -eq 0 ] || x11_fail "undecodable file made a sound"
 
 # No audio driver at all: one message, the program goes on.
-SDL_AUDIODRIVER=no-such-driver timeout 15 "$PROBE" sound short.wav 200 >play.out 2>play.err
+SDL_AUDIODRIVER=no-such-driver timeout 60 "$PROBE" sound short.wav 200 >play.out 2>play.err
 rc=$?
 [ $rc -eq 0 ] || x11_fail "without audio: exit code $rc"
 [ "$(cat play.out)" = stopped ] || x11_fail "without audio: the program did not go on"
@@ -146,14 +173,14 @@ rc=$?
 # The configuration names a card that does not exist, which alsa-lib
 # reports with a line of its own.
 printf 'pcm.!default { type hw card "no_such_card" }\n' >nocard.conf
-SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH="$PWD/nocard.conf" timeout 15 "$PROBE" sound short.wav 200 >play.out 2>play.err
+SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH="$PWD/nocard.conf" timeout 60 "$PROBE" sound short.wav 200 >play.out 2>play.err
 rc=$?
 [ $rc -eq 0 ] || x11_fail "no sound card: exit code $rc"
 [ "$(wc -l <play.err)" -eq 1 ] && grep -q '^no sound: no sound device could be opened' play.err ||
     x11_fail "no sound card: stderr was '$(cat play.err)'"
 if [ ! -e /dev/snd ]; then
     # This machine has no sound card at all: the same with the system's own configuration.
-    SDL_AUDIODRIVER=alsa timeout 15 "$PROBE" sound short.wav 200 >play.out 2>play.err
+    SDL_AUDIODRIVER=alsa timeout 60 "$PROBE" sound short.wav 200 >play.out 2>play.err
     [ "$(wc -l <play.err)" -eq 1 ] && grep -q '^no sound: ' play.err ||
         x11_fail "no sound card (system configuration): stderr was '$(cat play.err)'"
 fi

@@ -24,6 +24,12 @@
 //                           computes MS without a kit call, prints "done",
 //                           then waits in getch
 //   window_probe blocked MS the same, but sleeps MS outside the kit instead
+// In the modes that wait MS (sound, soundpeak, sleep, late, busy, blocked)
+// an MS of 0 waits instead until the process is sent SIGUSR1, so that a
+// test can end the wait when it has seen what it waits for, however slow
+// the machine: sound, sleep and late delay 10 ms at a time, busy computes,
+// blocked waits for the signal outside the kit.
+#include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -110,6 +116,44 @@ void LineArt()
     outtextxy(212, 912, " Lines and letters keep their colours when the window is scaled down: B/b P/p M/m C/c \n");
 }
 
+// SIGUSR1 is blocked from the start in every thread (the kit's and SDL's
+// inherit the mask), so it waits as pending until the probe looks.
+void HoldUntilSignal()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGUSR1);
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}
+
+bool SignalCame()
+{
+    sigset_t pending;
+    sigpending(&pending);
+    return sigismember(&pending, SIGUSR1) == 1;
+}
+
+void BlockUntilSignal()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGUSR1);
+    int sig = 0;
+    while (sigwait(&set, &sig) != 0) {
+    }
+}
+
+// delay(ms), or with ms 0 delays of 10 ms until SIGUSR1 came.
+void DelayOrUntilSignal(int ms)
+{
+    if (ms > 0) {
+        delay(ms);
+        return;
+    }
+    while (!SignalCame())
+        delay(10);
+}
+
 long PeakKb()
 {
     rusage u{};
@@ -121,6 +165,7 @@ long PeakKb()
 
 int main(int argc, char** argv)
 {
+    HoldUntilSignal();
     const char* mode = argc > 1 ? argv[1] : "keys";
     const bool peak = std::strcmp(mode, "soundpeak") == 0;
     if (std::strcmp(mode, "sound") == 0 || peak) {
@@ -132,7 +177,7 @@ int main(int argc, char** argv)
         // ends that start-up allowance, so that the wait below is MS from here.
         delay(0);
         PlaySoundA(argv[2], nullptr, SND_FILENAME | SND_ASYNC);
-        delay(std::atoi(argv[3]));
+        DelayOrUntilSignal(std::atoi(argv[3]));
         PlaySoundA(nullptr, nullptr, 0);
         std::printf("stopped\n");
         if (peak)
@@ -153,7 +198,7 @@ int main(int argc, char** argv)
         } else {
             std::printf("delaying\n");
             std::fflush(stdout);
-            delay(argc > 3 ? std::atoi(argv[3]) : 5000);
+            DelayOrUntilSignal(argc > 3 ? std::atoi(argv[3]) : 5000);
             std::printf("done\n");
         }
         PlaySoundA(nullptr, nullptr, 0);
@@ -194,10 +239,12 @@ int main(int argc, char** argv)
         if (mode[0] == 'b' && mode[1] == 'u') {
             const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
             volatile unsigned long spin = 0;
-            while (std::chrono::steady_clock::now() < end)
+            while (ms > 0 ? std::chrono::steady_clock::now() < end : (spin & 0xFFFF) != 0 || !SignalCame())
                 spin = spin + 1;
-        } else {
+        } else if (ms > 0) {
             usleep(static_cast<useconds_t>(ms) * 1000);
+        } else {
+            BlockUntilSignal();
         }
         std::printf("done\n");
         std::fflush(stdout);
@@ -207,14 +254,14 @@ int main(int argc, char** argv)
     if (std::strcmp(mode, "sleep") == 0) {
         std::printf("delaying\n");
         std::fflush(stdout);
-        delay(argc > 2 ? std::atoi(argv[2]) : 5000);
+        DelayOrUntilSignal(argc > 2 ? std::atoi(argv[2]) : 5000);
         std::printf("done\n");
         return 0;
     }
     if (std::strcmp(mode, "late") == 0) {
         std::printf("delaying\n");
         std::fflush(stdout);
-        delay(argc > 2 ? std::atoi(argv[2]) : 1000);
+        DelayOrUntilSignal(argc > 2 ? std::atoi(argv[2]) : 1000);
         const int n = argc > 3 ? std::atoi(argv[3]) : 1;
         for (int i = 0; i < n; ++i)
             std::printf("%d\n", getch());
