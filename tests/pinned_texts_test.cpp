@@ -54,7 +54,7 @@ const PinnedText kPinnedTexts[] = {
     {"DemoTavrin-AR: song line", ar::kSongLine, " Song : Lirenne ( adapted solo version )\n"},
     {"DemoTavrin-CR: song line", cr::kSongLine, " Song : Ostravel ( adapted solo version )\n"},
     {"DemoTavrin-AR: dateline", ar::kDateline, " Linz, December 2026 \n"},
-    {"DemoTavrin-CR: dateline", cr::kDateline, " Linz, March 2026 \n"},
+    {"DemoTavrin-CR: dateline", cr::kDateline, " Linz, March 2025 \n"},
     // The console.
     {"tile without a fill point", kNoFillPointLine, "error"},
     // The files.
