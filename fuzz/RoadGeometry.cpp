@@ -123,34 +123,28 @@ void CheckAcceptedEdges(const std::vector<PlainPoint>& input, const std::vector<
         const PlainPoint& b = input[i];
         if (a == b)
             Fail("accepted edge %d has no length (%d, %d)", i, b.first, b.second);
+        // Seen in a frame where the accepted edge is vertical (x and y
+        // swapped for a horizontal one).
         const bool vertical = Vertical(a, b);
+        auto frame = [vertical](const PlainPoint& q) { return vertical ? q : PlainPoint{q.second, q.first}; };
+        const PlainPoint A = frame(a), B = frame(b);
         for (int d = 0; d + 1 < i; ++d) {
-            const PlainPoint& p = input[d];
-            const PlainPoint& e = input[d + 1];
-            if (Oblique(p, e))
+            if (Oblique(input[d], input[d + 1]))
                 continue;
-            const bool earlierVertical = Vertical(p, e);
-            if (vertical && !earlierVertical) {
-                if (Inside(a.first, p.first, e.first) && Inside(p.second, a.second, b.second))
+            const PlainPoint P = frame(input[d]), E = frame(input[d + 1]);
+            // Perpendicular to it; an earlier edge of no length counts as vertical.
+            const bool across = P.second == E.second && (P.first != E.first || !vertical);
+            if (across) {
+                if (Inside(A.first, P.first, E.first) && Inside(P.second, A.second, B.second))
                     Fail("accepted edge %d (%d, %d)-(%d, %d) crosses edge %d", i, a.first, a.second, b.first, b.second,
                          d);
-                if (e.first == a.first && Inside(e.second, a.second, b.second))
+                if (E.first == A.first && Inside(E.second, A.second, B.second))
                     Fail("the end point of edge %d lies inside accepted edge %d", d, i);
-                if (b.second == p.second && Inside(b.first, p.first, e.first))
+                if (B.second == P.second && Inside(B.first, P.first, E.first))
                     Fail("the end point of accepted edge %d lies inside edge %d", i, d);
-            } else if (!vertical && earlierVertical) {
-                if (Inside(a.second, p.second, e.second) && Inside(p.first, a.first, b.first))
-                    Fail("accepted edge %d (%d, %d)-(%d, %d) crosses edge %d", i, a.first, a.second, b.first, b.second,
-                         d);
-                if (e.second == a.second && Inside(e.first, a.first, b.first))
-                    Fail("the end point of edge %d lies inside accepted edge %d", d, i);
-                if (b.first == p.first && Inside(b.second, p.second, e.second))
-                    Fail("the end point of accepted edge %d lies inside edge %d", i, d);
-            } else if (vertical && p != e && p.first == a.first &&
-                       Overlap(a.second, b.second, p.second, e.second) > 0) {
-                Fail("accepted edge %d shares a vertical stretch with edge %d", i, d);
-            } else if (!vertical && p.second == a.second && Overlap(a.first, b.first, p.first, e.first) > 0) {
-                Fail("accepted edge %d shares a horizontal stretch with edge %d", i, d);
+            } else if (P.first == E.first && P != E && P.first == A.first &&
+                       Overlap(A.second, B.second, P.second, E.second) > 0) {
+                Fail("accepted edge %d shares a stretch with edge %d", i, d);
             }
         }
         for (int m = 1; m < i; ++m)

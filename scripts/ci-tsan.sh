@@ -57,6 +57,7 @@ check "presenting (shared memory)" bash "$x11/window_present_test.sh" "$probe"
 check "presenting (no shared memory)" bash "$x11/window_present_test.sh" "$probe" noshm
 check "sound" bash "$x11/sound_disk_test.sh" "$probe"
 check "sound at exit" bash "$x11/sound_exit_test.sh" "$probe" "$close"
+check "sound streamed" bash "$x11/sound_stream_test.sh" "$probe"
 for p in "${programs[@]}"; do
   read -r exe name polygon <<<"$p"
   X11_CLOSE_HELPER="$close" check "$(basename "$exe"): keys and close box" \

@@ -155,9 +155,11 @@ play_until '.\bigadpcm.wav' out7.raw nonzero_at_least 1000 || x11_fail "big ADPC
 play_until 'missing.wav' out3.raw nonzero_at_least 1000 || x11_fail "missing file: probe failed: $(cat play.err)"
 [ "$(nonzero_count out3.raw)" -gt 1000 ] || x11_fail "missing file: no default sound"
 
-# A file that is not a WAV: one message, silence.
+# A file that is not a WAV: one message, silence. The message comes before
+# the start returns, and then no sound can follow: played until it is there.
 head -c 5000 /dev/urandom >bad.wav
-play '.\bad.wav' 300 out4.raw || x11_fail "undecodable file: probe failed"
+said_bad() { grep -q "bad.wav" play.all 2>/dev/null; }
+play_until '.\bad.wav' out4.raw said_bad || x11_fail "undecodable file: probe failed"
 [ "$(cat play.out)" = stopped ] || x11_fail "undecodable file: probe did not finish"
 [ "$(wc -l <play.err)" -eq 1 ] && grep -q "bad.wav" play.err || x11_fail "undecodable file: message was '$(cat play.err)'"
 [ ! -f out4.raw ] || [ "$(nonzero_count out4.raw)" -eq 0 ] || x11_fail "undecodable file made a sound"

@@ -13,18 +13,42 @@ command -v sox >/dev/null || x11_fail "sox is not installed"
 x11_workdir
 cd "$X11_WORK" || x11_fail "no work directory"
 
-play() {  # name wait_ms output
-    SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$3" timeout 30 "$PROBE" sound "$1" "$2" >play.out 2>play.all
-    local rc=$?
+# play NAME OUTPUT CHECK [ARG...]: plays NAME until "CHECK OUTPUT ARG..."
+# holds of what the device has written (or a minute has passed, or the probe
+# ended), then stops it. The audio thread of a busy machine may be late, so
+# the test waits for the data, not for a time.
+play() {
+    local name=$1 out=$2 check=$3 p rc end=$((SECONDS + 60))
+    shift 3
+    rm -f "$out"
+    SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out" "$PROBE" sound "$name" 0 >play.out 2>play.all &
+    p=$!
+    x11_track $p
+    while ! "$check" "$out" "$@" && kill -0 $p 2>/dev/null && [ $SECONDS -lt $end ]; do
+        sleep 0.1
+    done
+    kill -USR1 $p 2>/dev/null
+    x11_wait_exit $p 60
+    rc=$?
     grep -v '^CRITICAL: ' play.all >play.err
     return $rc
 }
+
 # Where the sound starts in the played data: the frame (of FRAME bytes) that
 # holds its first non-zero byte (a sample may start with a zero byte).
 sound_start() {  # file frame
     od -An -v -tu1 -w1 "$1" | awk -v f="$2" '$1 != 0 { n = NR - 1; print n - n % f; exit }'
 }
 nonzero_count() { tr -d '\000' <"$1" | wc -c; }
+# Checks for play on the device's output so far.
+# played_through OUTPUT FRAME LEN: LEN bytes of sound and 8 KiB after them.
+played_through() {
+    local start
+    [ -f "$1" ] || return 1
+    start=$(sound_start "$1" "$2")
+    [ -n "$start" ] && [ "$(stat -c %s "$1")" -ge $((start + $3 + 8192)) ]
+}
+nonzero_at_least() { [ -f "$1" ] && [ "$(nonzero_count "$1")" -gt "$2" ]; }
 
 # The frames a WAV file's fact chunk names.
 fact_frames() {
@@ -42,7 +66,7 @@ while IFS='|' read -r what opts frame; do
     frames=$(fact_frames ima.wav) || x11_fail "$what: no fact chunk"
     len=$((frames * frame))
     [ "$(stat -c %s ima.raw)" -ge "$len" ] || x11_fail "$what: sox decodes fewer frames than the fact chunk names"
-    play '.\ima.wav' 1000 out.raw || x11_fail "$what: probe failed: $(cat play.err)"
+    play '.\ima.wav' out.raw played_through "$frame" "$len" || x11_fail "$what: probe failed: $(cat play.err)"
     [ "$(cat play.out)" = stopped ] || x11_fail "$what: probe did not finish"
     [ ! -s play.err ] || x11_fail "$what: unexpected message: $(cat play.err)"
     start=$(sound_start out.raw "$frame")
@@ -74,7 +98,7 @@ total=$(stat -c %s long.wav)
 put32 long.wav 4 $((total - 8))
 put32 long.wav $((data - 4)) $((total - data))
 put32 long.wav $((fact + 8)) 4000000000
-play '.\long.wav' 800 outl.raw || x11_fail "long tune: probe failed: $(cat play.err)"
+play '.\long.wav' outl.raw played_through 4 "$len" || x11_fail "long tune: probe failed: $(cat play.err)"
 [ ! -s play.err ] || x11_fail "long tune: unexpected message: $(cat play.err)"
 start=$(sound_start outl.raw 4)
 [ -n "$start" ] || x11_fail "long tune: only silence was played"
@@ -83,7 +107,7 @@ cmp -s -i "$start:0" -n "$len" outl.raw longstart.raw || x11_fail "long tune: it
 # Decoded whole by SDL, on a thread of its own after an asynchronous start.
 sox -n -r 22050 -c 2 -e u-law ulaw.wav synth 0.4 square 441 vol 0.5 || x11_fail "sox failed (mu-law)"
 sox ulaw.wav -t raw -e signed -b 16 ulaw.raw
-play '.\ulaw.wav' 1000 outu.raw || x11_fail "mu-law: probe failed: $(cat play.err)"
+play '.\ulaw.wav' outu.raw played_through 4 "$(stat -c %s ulaw.raw)" || x11_fail "mu-law: probe failed: $(cat play.err)"
 [ ! -s play.err ] || x11_fail "mu-law: unexpected message: $(cat play.err)"
 start=$(sound_start outu.raw 4)
 [ -n "$start" ] || x11_fail "mu-law: only silence was played"
@@ -98,7 +122,7 @@ truncate -s 5M msadpcm.wav
 total=$(stat -c %s msadpcm.wav)
 put32 msadpcm.wav 4 $((total - 8))
 put32 msadpcm.wav $((data - 4)) $((total - data))
-play '.\msadpcm.wav' 700 outm.raw || x11_fail "big MS ADPCM: probe failed: $(cat play.err)"
+play '.\msadpcm.wav' outm.raw nonzero_at_least 1000 || x11_fail "big MS ADPCM: probe failed: $(cat play.err)"
 [ "$(wc -l <play.err)" -eq 1 ] && grep -q "msadpcm.wav.*4 MB; playing the default sound" play.err ||
     x11_fail "big MS ADPCM: message was '$(cat play.err)'"
 [ "$(nonzero_count outm.raw)" -gt 1000 ] || x11_fail "big MS ADPCM: no default sound"
