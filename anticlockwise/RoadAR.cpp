@@ -17,7 +17,7 @@ namespace ar {
 
 int RunDemoTavrinAR(RunTables& T)
 {
-    initwindow(kWindowWidth, kWindowHeight, kWindowTitle, kWindowLeft, kWindowTop, kWithBackBuffer,
+    initwindow(kit::kCanvasWidth, kit::kCanvasHeight, kWindowTitle, kWindowLeft, kWindowTop, kWithBackBuffer,
                kCloseBoxEndsProgram);
     InitScreen();
 

@@ -13,7 +13,6 @@ namespace ar {
 namespace {
 
 constexpr char kCarriageReturn = 13;
-constexpr const char* kNoAlternativeMessage = " ToothIndex not defined - Error occured\n";
 
 // Border walks keep left turns and back up over anything else; offset walks
 // keep right turns and back up over anything else.

@@ -3,6 +3,9 @@
 
 namespace ar {
 
+// Drawn when a tooth point has no second offset vertex (see RepairVertex).
+inline constexpr char kNoAlternativeMessage[] = " ToothIndex not defined - Error occured\n";
+
 // Cleans the reversed circuit Z, I, C [0..W] (repeats dropped, 'f' tags
 // settled, the result left in Z, I, C) and copies it into U, K, E [0..WW];
 // every point tagged 'c' one grid step from the polygon vertex after its own

@@ -9,7 +9,8 @@
 
 namespace {
 
-int Turn(const short* a, const short* b, const short* p)
+// Turn code of the path a -> b -> p at b (FunGeAngle2).
+int TurnThrough(const short* a, const short* b, const short* p)
 {
     return FunGeAngle2(a[0], a[1], b[0], b[1], p[0], p[1]);
 }
@@ -71,7 +72,7 @@ bool AppendVertex(Build& b, int k)
 void ScanCompanion(const short VERTEX0[][2], const short* from, short* companion, int first, int q, int& taken)
 {
     for (int r = first; r <= q; ++r) {
-        const int a = Turn(from, companion, VERTEX0[r]);
+        const int a = TurnThrough(from, companion, VERTEX0[r]);
         if (a == kStraight || a == kRightTurn) {
             Copy(companion, VERTEX0[r]);
             taken = r;
@@ -104,11 +105,11 @@ void SeedCircuit(short VERTEX[][2], const short VERTEX0[][2], int J, char Seed, 
 bool BackTrack(Build& b, int KK)
 {
     while (b.j != 0 && b.C[b.j] == 'b') {
-        const int turn = Turn(b.Z[b.j - 1], b.Z[b.j], b.VERTEX[KK]);
+        const int turn = TurnThrough(b.Z[b.j - 1], b.Z[b.j], b.VERTEX[KK]);
         if (turn != kReversal && turn != kLeftTurn)
             return false;
         ScanCompanion(b.VERTEX0, b.Z[b.j - 1], b.H[b.j - 1], b.I[b.j - 1] + 1, b.q, b.taken);
-        const int cut = Turn(b.Z[b.j - 1], b.H[b.j - 1], b.VERTEX[KK]);
+        const int cut = TurnThrough(b.Z[b.j - 1], b.H[b.j - 1], b.VERTEX[KK]);
         --b.j;
         if (cut == kReversal || cut == kLeftTurn)
             return true;
@@ -124,7 +125,7 @@ void OffsetRun(Build& b, int KK)
         return;
     for (;;) {
         ScanCompanion(b.VERTEX0, b.Z[b.j], b.H[b.j], b.taken + 1, b.q, b.taken);
-        if (Turn(b.Z[b.j], b.H[b.j], b.VERTEX[KK]) != kLeftTurn)
+        if (TurnThrough(b.Z[b.j], b.H[b.j], b.VERTEX[KK]) != kLeftTurn)
             return;
         if (!Append(b, b.H[b.j], 'r', b.taken, b.H[b.j]))
             return;
@@ -141,7 +142,7 @@ bool IsTooth(const short VERTEX[][2], int J, int q)
     const short* b = VERTEX[q];
     const short* c = VERTEX[q + 1];
     const short* d = VERTEX[q + 2];
-    if (Turn(a, b, c) != kLeftTurn || Turn(b, c, d) != kLeftTurn)
+    if (TurnThrough(a, b, c) != kLeftTurn || TurnThrough(b, c, d) != kLeftTurn)
         return false;
     // 64-bit products: the sign 32 bits give wherever they hold the product.
     const long long sidesY = static_cast<long long>(c[1] - d[1]) * (a[1] - b[1]);
@@ -201,7 +202,7 @@ bool TakeCutCorners(Build& b, int q, const short* tip)
         const short* P = tip;
         int MM = -1;
         for (int n = 1; n <= q - 1 - LL; ++n) {
-            if (Turn(b.VERTEX[LL], P, b.VERTEX[LL + n]) == kLeftTurn) {
+            if (TurnThrough(b.VERTEX[LL], P, b.VERTEX[LL + n]) == kLeftTurn) {
                 P = b.VERTEX[LL + n];
                 MM = LL + n;
             }
@@ -229,7 +230,7 @@ void Reroute(Build& b, int q)
     const char toothTag = SamePoint(T, far) ? 'c' : 'f';
 
     // Far corner, where the route bends right behind the tip.
-    if (Turn(b.Z[b.j], T, far) == kRightTurn && !Append(b, far, 'r', -1, b.VERTEX0[q + 2]))
+    if (TurnThrough(b.Z[b.j], T, far) == kRightTurn && !Append(b, far, 'r', -1, b.VERTEX0[q + 2]))
         return;
     if (!TakeCutCorners(b, q, T))
         return;
@@ -245,7 +246,7 @@ void Pass(Build& b)
     const int KK = b.q + 1;
 
     // With the circuit down to point 0 there is no turn to decide.
-    if (b.j >= 1 && Turn(b.Z[b.j - 1], b.Z[b.j], b.VERTEX[KK]) == kRightTurn) {
+    if (b.j >= 1 && TurnThrough(b.Z[b.j - 1], b.Z[b.j], b.VERTEX[KK]) == kRightTurn) {
         if (AppendVertex(b, KK))
             b.q = KK;
         return;

@@ -33,7 +33,7 @@ bool IsMosaicKey(char key)
 }
 
 // One step of the fill point from P toward the corner; false when they agree.
-bool StepToward(int from, int to, int& fill)
+bool FillCoordinateToward(int from, int to, int& fill)
 {
     if (from < to)
         fill = from + 1;
@@ -76,8 +76,8 @@ int MosaicTile(const short VERTEX[][2], const short VERTEX0[][2], int J, int k, 
     x_diag = VERTEX0[J - 1 - k][0];
     y_diag = VERTEX0[J - 1 - k][1];
     if (Px != x_diag && Py != y_diag) {
-        StepToward(Px, x_diag, x_fill);
-        StepToward(Py, y_diag, y_fill);
+        FillCoordinateToward(Px, x_diag, x_fill);
+        FillCoordinateToward(Py, y_diag, y_fill);
         return 0;
     }
 
@@ -89,9 +89,9 @@ int MosaicTile(const short VERTEX[][2], const short VERTEX0[][2], int J, int k, 
     x_diag = VERTEX[next][0];
     y_diag = VERTEX[next][1];
     int unset = 0;
-    if (!StepToward(Px, x_diag, x_fill))
+    if (!FillCoordinateToward(Px, x_diag, x_fill))
         unset++;
-    if (!StepToward(Py, y_diag, y_fill))
+    if (!FillCoordinateToward(Py, y_diag, y_fill))
         unset++;
     return unset;
 }
@@ -167,7 +167,7 @@ void RunKeyLoop(const short VERTEX[][2], const short VERTEX0[][2], int J, const 
             for (int k = 0; k < TileCount; k++) {
                 const int unset = MosaicTile(VERTEX, VERTEX0, J, k, x_diag, y_diag, x_fill, y_fill);
                 for (int e = 0; e < unset; e++)
-                    std::puts("error");
+                    std::puts(kNoFillPointLine);
                 setcolor(LIGHTMAGENTA);
                 rectangle(VERTEX[k][0], VERTEX[k][1], x_diag, y_diag);
                 setfillstyle(SOLID_FILL, WHITE);

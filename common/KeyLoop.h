@@ -5,6 +5,10 @@
 // Every tag other than 'b' becomes 'b' on a polygon vertex, 'r' elsewhere.
 void SettleTags(const short VERTEX[][2], int J, const short U[][2], char E[], int W);
 
+// Console line, once for each coordinate of a tile's fill point that
+// MosaicTile cannot set (puts adds the line feed).
+inline constexpr char kNoFillPointLine[] = "error";
+
 // Corner and fill point of mosaic tile k: the rectangle from VERTEX[k] to the
 // offset corner of vertex k + 1 (VERTEX0 is held reversed), or to VERTEX[k + 2]
 // when that rectangle would be a line. Returns how many coordinates of the

@@ -13,7 +13,8 @@ int Sign(int v)
     return (v > 0) - (v < 0);
 }
 
-void Put(short VERTEX0[][2], short H[][2], int i, int c, int value)
+// Coordinate c of offset vertex i, in VERTEX0 and in its copy H.
+void SetOffsetCoordinate(short VERTEX0[][2], short H[][2], int i, int c, int value)
 {
     VERTEX0[i][c] = static_cast<short>(value);
     H[i][c] = static_cast<short>(value);
@@ -78,19 +79,19 @@ void OffsetPolygon(const short VERTEX[][2], const double Slope[], short VERTEX0[
                 const int P = VERTEX[i - 1][c];
                 const int Q = VERTEX[i + 1][c];
                 if (P < V)
-                    Put(VERTEX0, H, i, c, V + a * step);
+                    SetOffsetCoordinate(VERTEX0, H, i, c, V + a * step);
                 if (P > V)
-                    Put(VERTEX0, H, i, c, V - a * step);
+                    SetOffsetCoordinate(VERTEX0, H, i, c, V - a * step);
                 if (Q > V)
-                    Put(VERTEX0, H, i, c, V - a * step);
+                    SetOffsetCoordinate(VERTEX0, H, i, c, V - a * step);
                 if (Q < V)
-                    Put(VERTEX0, H, i, c, V + a * step);
+                    SetOffsetCoordinate(VERTEX0, H, i, c, V + a * step);
             }
         } else {
             short Out[2];
             BesideVertex(VERTEX[i - 1], VERTEX[i], VERTEX[i + 1], Out);
-            Put(VERTEX0, H, i, 0, Out[0]);
-            Put(VERTEX0, H, i, 1, Out[1]);
+            SetOffsetCoordinate(VERTEX0, H, i, 0, Out[0]);
+            SetOffsetCoordinate(VERTEX0, H, i, 1, Out[1]);
         }
     }
 

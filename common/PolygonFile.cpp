@@ -449,5 +449,5 @@ void ReadPolygonFile(const char* name, short VERTEX[][2], int& J, int& J_ORIG, N
                      name, countAsRead);
     if (J >= 1 && PolygonLeavesWindow(VERTEX, J))
         std::fprintf(stderr, "%s: the polygon has points outside the %d x %d window; what lies outside is not drawn\n",
-                     name, kWindowWidth, kWindowHeight);
+                     name, kit::kCanvasWidth, kit::kCanvasHeight);
 }

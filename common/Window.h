@@ -1,8 +1,9 @@
 // The graphics window both programs open: size, caption and place.
 #pragma once
 
-constexpr int kWindowWidth = 1900;
-constexpr int kWindowHeight = 1000;
+#include "kit/bgikit.h"
+
+// Its size is the kit's whole canvas, kit::kCanvasWidth x kit::kCanvasHeight.
 constexpr const char* kWindowTitle = "Windows BGI";
 constexpr int kWindowLeft = 0;  // top-left corner of the screen
 constexpr int kWindowTop = 0;

@@ -1,9 +1,10 @@
 // The window's drawing area and whether a point or a line can be seen in it.
 #pragma once
 
-// The window's client area, pixels 0..kWindowWidth-1 by 0..kWindowHeight-1.
-constexpr int kWindowWidth = 1900;
-constexpr int kWindowHeight = 1000;
+#include "kit/bgikit.h"
+
+// The window's client area is the kit's canvas, pixels
+// 0..kit::kCanvasWidth-1 by 0..kit::kCanvasHeight-1.
 
 // The point lies in the window.
 bool PointInWindow(int x, int y);

@@ -5,10 +5,9 @@
 #include <cstdint>
 #include <mutex>
 
-namespace kit {
+#include "kit/bgikit.h"
 
-constexpr int kW = 1900;
-constexpr int kH = 1000;
+namespace kit {
 
 extern const std::uint8_t kPalette[16][3];
 
@@ -29,13 +28,14 @@ void BackendDelay(int ms);
 int BackendGetch();
 void BackendPlaySound(const char* name, unsigned long flags);
 long BackendNowMs();
-bool BackendRecordsCalls();
 
-// The call record (headless variant only). Each drawing, key and sound call
-// records itself with Record(op, args...) or RecordWithText(op, text, args...).
-// While gRecording is false (the window variant, a headless record that is
-// full or that keeps nothing) a call costs one test of the flag: no argument
-// list is built and nothing is allocated.
+// The call record. Each drawing, key and sound call records itself with
+// Record(op, args...) or RecordWithText(op, text, args...); the variant
+// keeps the record (the headless one, kit/headless/record.cpp) or keeps
+// none (the window variant: gRecording stays false). While gRecording is
+// false (also a headless record that is full or that keeps nothing) a call
+// costs one test of the flag: no argument list is built and nothing is
+// allocated.
 enum class Op : std::uint8_t {
     kInitwindow,
     kSetcolor,
@@ -54,11 +54,8 @@ enum class Op : std::uint8_t {
 constexpr int kOpCount = 13;
 constexpr int kMaxRecordedArgs = 6;
 
-// The name a test sees for an operation ("lineto", ...).
-const char* OpName(Op op);
-
+// Both implemented by the variant linked in.
 extern bool gRecording;
-
 // Keeps one call: `count` integer arguments (at most kMaxRecordedArgs, kept
 // as 32-bit values) and a text (null for none). Only while gRecording.
 void RecordCall(Op op, const long* args, int count, const char* text);

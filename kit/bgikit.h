@@ -6,8 +6,10 @@
 //   One canvas of 1900 x 1000 pixels, each one of the sixteen colours below;
 //   origin at the top left, x to the right, y downward. Lines, rectangle
 //   outlines, flood fill and text are drawn into it; whatever falls off the
-//   canvas is clipped. Link one of two variants; both offer exactly this
-//   header:
+//   canvas is clipped (kit::kCanvasWidth x kit::kCanvasHeight below). Link
+//   the target `kit`, which brings the variant the executable's KIT_VARIANT
+//   property names ("headless", or the window variant by default), or one
+//   variant directly; both offer exactly this header:
 //   - kit_window: a real window (SDL2 on X11 or Wayland, one window thread
 //     of the kit's own), keys from that window, sound through SDL audio.
 //   - kit_headless: no window and no sound, for tests and the renderer:
@@ -102,6 +104,12 @@ enum BgiColor {
     YELLOW = 14,        // 255, 255, 0
     WHITE = 15          // 255, 255, 255
 };
+
+namespace kit {
+// The canvas every variant draws into, in pixels; the window shows it whole.
+constexpr int kCanvasWidth = 1900;
+constexpr int kCanvasHeight = 1000;
+}  // namespace kit
 
 constexpr int SOLID_LINE = 0;
 constexpr int SOLID_FILL = 1;

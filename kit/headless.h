@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace kit {
+#include "kit/bgikit.h"
 
-constexpr int kCanvasWidth = 1900;
-constexpr int kCanvasHeight = 1000;
+namespace kit {
 
 // The call record is kept compactly inside the kit and has a capacity: a
 // run of any length keeps at most that many calls (kDefaultRecordLimit

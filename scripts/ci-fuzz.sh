@@ -22,8 +22,7 @@ jobs="${FUZZ_JOBS:-1}"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
   -DCMAKE_CXX_COMPILER=clang++ -DDEMO_FUZZ=ON -DDEMO_TESTS=OFF >/dev/null
 
-all=(fuzz_polygon_file fuzz_road_ar)
-[ -f "$root/fuzz/road_cr_fuzz.cpp" ] && [ -f "$root/clockwise/DemoTavrin-CR.cpp" ] && all+=(fuzz_road_cr)
+all=(fuzz_polygon_file fuzz_road_ar fuzz_road_cr)
 harnesses=("${all[@]}")
 [ $# -gt 0 ] && harnesses=("$@")
 mkdir -p "$build"

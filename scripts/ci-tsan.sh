@@ -20,16 +20,9 @@ x11="$root/tests/x11"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDEMO_SANITIZE=OFF \
   -DCMAKE_C_FLAGS="-fsanitize=thread" -DCMAKE_CXX_FLAGS="-fsanitize=thread" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" >/dev/null
-targets=(kit_window_probe x11_close_window x11_count_boxes DemoTavrin-AR)
-programs=("anticlockwise/DemoTavrin-AR DataPellorin-AR.txt examples/square/DataPellorin-AR.txt")
-known_targets=$(cmake --build "$build" --target help)
-if grep -q '^\.\.\. DemoTavrin-CR$' <<<"$known_targets"; then
-  targets+=(DemoTavrin-CR)
-  cr_polygon=examples/DataPellorin-CR.txt
-  # Until the clockwise program has an example of its own, the square.
-  [ -f "$root/$cr_polygon" ] || cr_polygon=examples/square/DataPellorin-AR.txt
-  programs+=("clockwise/DemoTavrin-CR DataPellorin-CR.txt $cr_polygon")
-fi
+targets=(kit_window_probe x11_close_window x11_count_boxes DemoTavrin-AR DemoTavrin-CR)
+programs=("anticlockwise/DemoTavrin-AR DataPellorin-AR.txt examples/square/DataPellorin-AR.txt"
+  "clockwise/DemoTavrin-CR DataPellorin-CR.txt examples/DataPellorin-CR.txt")
 cmake --build "$build" -j"${TSAN_JOBS:-4}" --target "${targets[@]}" >"$build/build.log" 2>&1 ||
   { tail -n 40 "$build/build.log" >&2; echo "FAIL: the ThreadSanitizer build failed" >&2; exit 1; }
 

@@ -62,6 +62,15 @@ protected:
         return -1;
     }
 
+    // The `n` calls of the trace from `from` on (fewer where it ends).
+    static std::vector<std::string> Slice(const std::vector<std::string>& trace, int from, std::size_t n)
+    {
+        if (from < 0 || static_cast<std::size_t>(from) > trace.size())
+            return {};
+        const std::size_t end = std::min(trace.size(), static_cast<std::size_t>(from) + n);
+        return std::vector<std::string>(trace.begin() + from, trace.begin() + static_cast<long>(end));
+    }
+
     Polygon p;
     short WERTEX[kTableSize][2] = {};
 };
@@ -117,8 +126,9 @@ TEST_F(EdgeValidation, ObliqueEdgeIsSkippedAndTheNextEdgeStartsAtItsEndPoint)
     const auto trace = Trace({"moveto", "lineto"});
     const int start = Find(trace, Call("moveto", {200, 100}));
     ASSERT_GE(start, 0);
-    EXPECT_EQ(trace[start + 1], Call("moveto", {300, 200}));  // nothing drawn for the oblique edge
-    EXPECT_EQ(trace[start + 2], Call("lineto", {300, 202}));
+    // Nothing drawn for the oblique edge.
+    EXPECT_EQ(Slice(trace, start, 3), (std::vector<std::string>{Call("moveto", {200, 100}), Call("moveto", {300, 200}),
+                                                                Call("lineto", {300, 202})}));
     // The chain runs straight across the gap.
     const std::vector<std::string> tail(trace.end() - 3, trace.end());
     EXPECT_EQ(tail, (std::vector<std::string>{Call("moveto", {100, 100}), Call("lineto", {200, 100}),
@@ -135,24 +145,22 @@ TEST_F(EdgeValidation, RejectedEdgeIsErasedAndTheNextPointDropped)
     EXPECT_EQ(Run(kCrossing), 2);
     EXPECT_EQ(Collected(2), (Points{{100, 100}, {100, 300}, {400, 500}}));
 
+    // The crossing check's own redraw ends on the rejected edge's start
+    // point; then the edge is erased in BLACK 2 pixels a step, and with no
+    // redraw drawing goes on from the dropped point 4.
+    std::vector<std::string> expected = {Call("lineto", {50, 200}), Call("setcolor", {WHITE}),
+                                         Call("setcolor", {BLACK})};
+    for (int x = 148; x >= 50; x -= 2) {
+        expected.push_back(Call("lineto", {x, 200}));
+        expected.push_back(Call("delay", {21}));
+    }
+    const std::vector<std::string> next = {Call("moveto", {400, 400}), Call("setcolor", {WHITE}),
+                                           Call("lineto", {400, 402})};
+    expected.insert(expected.end(), next.begin(), next.end());
     const auto trace = Trace();
     const int erase = Find(trace, Call("delay", {21}));
-    ASSERT_GT(erase, 0);
-    EXPECT_EQ(trace[erase - 1], Call("lineto", {148, 200}));
-    EXPECT_EQ(trace[erase - 2], Call("setcolor", {BLACK}));
-    // The crossing check's own redraw ended on the rejected edge's start point.
-    EXPECT_EQ(trace[erase - 3], Call("setcolor", {WHITE}));
-    EXPECT_EQ(trace[erase - 4], Call("lineto", {50, 200}));
-    int k = erase;
-    for (int x = 146; x >= 50; x -= 2) {
-        EXPECT_EQ(trace[k + 1], Call("lineto", {x, 200}));
-        EXPECT_EQ(trace[k + 2], Call("delay", {21}));
-        k += 2;
-    }
-    // No redraw: drawing goes on from the dropped point 4.
-    EXPECT_EQ(trace[k + 1], Call("moveto", {400, 400}));
-    EXPECT_EQ(trace[k + 2], Call("setcolor", {WHITE}));
-    EXPECT_EQ(trace[k + 3], Call("lineto", {400, 402}));
+    ASSERT_GE(erase, 4);
+    EXPECT_EQ(Slice(trace, erase - 4, expected.size()), expected);
 }
 
 TEST_F(EdgeValidation, RejectingTheEdgeIntoTheLastButOnePointDropsTheLastPoint)
@@ -193,18 +201,20 @@ TEST_F(EdgeValidation, SharedEdgeRejectionRedrawsTheRecentlyCollectedChain)
     const auto trace = Trace();
     ASSERT_EQ(kit::CallsNamed("outtextxy").size(), 6u);
     EXPECT_EQ(kit::CallsNamed("outtextxy")[0].text, " You share the edges. This is not allowed. \n");
-    // Erase of the 6-pixel edge: 3 steps.
+    // Erase of the 6-pixel edge: 3 steps; then the WHITE redraw of the
+    // collected points 10 .. 38 (28 lines), and the next edge leaves the
+    // dropped point 41.
+    const int x = pts[39].first, y = pts[39].second;  // the rejected edge's start
+    std::vector<std::string> calls = {Call("lineto", {x, y - 4}), Call("delay", {21}),
+                                      Call("lineto", {x, y - 2}), Call("delay", {21}),
+                                      Call("lineto", {x, y}),     Call("delay", {21}),
+                                      Call("setcolor", {WHITE}),  Call("moveto", {pts[10].first, pts[10].second})};
+    for (int w = 11; w <= 38; ++w)
+        calls.push_back(Call("lineto", {pts[w].first, pts[w].second}));
+    calls.push_back(Call("moveto", {1000, 800}));
     const int erase = Find(trace, Call("delay", {21}));
     ASSERT_GT(erase, 0);
-    int k = erase + 1;
-    k += 4;  // two more steps
-    EXPECT_EQ(trace[k - 1], Call("delay", {21}));
-    EXPECT_EQ(trace[k], Call("setcolor", {WHITE}));
-    EXPECT_EQ(trace[k + 1], Call("moveto", {pts[10].first, pts[10].second}));
-    for (int w = 11; w <= 38; ++w)
-        EXPECT_EQ(trace[k + 2 + (w - 11)], Call("lineto", {pts[w].first, pts[w].second})) << w;
-    // 28 lines, then the next edge leaves the dropped point 41.
-    EXPECT_EQ(trace[k + 2 + 28], Call("moveto", {1000, 800}));
+    EXPECT_EQ(Slice(trace, erase - 1, calls.size()), calls);
 }
 
 TEST_F(EdgeValidation, ChainRedrawStartsAtTheFirstPointWhenFewerWereCollected)
@@ -216,12 +226,12 @@ TEST_F(EdgeValidation, ChainRedrawStartsAtTheFirstPointWhenFewerWereCollected)
     const auto trace = Trace();
     int k = Find(trace, Call("delay", {21}));
     ASSERT_GT(k, 0);
-    while (trace[k] == Call("delay", {21}) || trace[k].rfind("lineto", 0) == 0)
+    while (k < static_cast<int>(trace.size()) && (trace[k] == Call("delay", {21}) || trace[k].rfind("lineto", 0) == 0))
         ++k;
-    const std::vector<std::string> redraw(trace.begin() + k, trace.begin() + k + 4);
-    EXPECT_EQ(redraw, (std::vector<std::string>{Call("setcolor", {WHITE}), Call("moveto", {100, 100}),
-                                                Call("lineto", {100, 300}), Call("lineto", {200, 300})}));
-    EXPECT_EQ(trace[k + 4], Call("moveto", {100, 100}));  // the chain follows
+    // After the erase: the redraw from point 0, then the chain.
+    EXPECT_EQ(Slice(trace, k, 5), (std::vector<std::string>{Call("setcolor", {WHITE}), Call("moveto", {100, 100}),
+                                                            Call("lineto", {100, 300}), Call("lineto", {200, 300}),
+                                                            Call("moveto", {100, 100})}));
 }
 
 // A staircase P0 .. P_S of S accepted edges, 6 pixels each, starting down
@@ -284,18 +294,22 @@ TEST_F(EdgeValidation, VerdictOfEachRejectionDecidesTheChainRedraw)
             --k;
         ASSERT_GT(k, 0);
         ++k;
-        while (trace[k] == Call("delay", {21}) || trace[k].rfind("lineto", 0) == 0)
+        while (k < static_cast<int>(trace.size()) &&
+               (trace[k] == Call("delay", {21}) || trace[k].rfind("lineto", 0) == 0))
             ++k;  // first call after the erase
+        // The WHITE redraw of the collected points when the verdict asks for
+        // one, then the LIGHTBLUE chain.
         const int q = c.S + 1;
+        std::vector<std::string> calls;
         if (c.temp > 0) {
-            EXPECT_EQ(trace[k], Call("setcolor", {WHITE}));
-            EXPECT_EQ(trace[k + 1], Call("moveto", {pts[q - c.temp].first, pts[q - c.temp].second}));
+            calls.push_back(Call("setcolor", {WHITE}));
+            calls.push_back(Call("moveto", {pts[q - c.temp].first, pts[q - c.temp].second}));
             for (int w = q - c.temp + 1; w <= q - 2; ++w)
-                ASSERT_EQ(trace[k + 2 + w - (q - c.temp + 1)], Call("lineto", {pts[w].first, pts[w].second})) << w;
-            k += 2 + c.temp - 2;
+                calls.push_back(Call("lineto", {pts[w].first, pts[w].second}));
         }
-        EXPECT_EQ(trace[k], Call("moveto", {100, 100}));  // the LIGHTBLUE chain
-        EXPECT_EQ(trace[k + 1], Call("setcolor", {LIGHTBLUE}));
+        calls.push_back(Call("moveto", {100, 100}));
+        calls.push_back(Call("setcolor", {LIGHTBLUE}));
+        EXPECT_EQ(Slice(trace, k, calls.size()), calls);
     }
 }
 
@@ -312,13 +326,13 @@ TEST_F(EdgeValidation, ClockwiseRedrawGoesBackTwentyNineInputPoints)
     const auto trace = Trace();
     int k = Find(trace, Call("delay", {5}));
     ASSERT_GT(k, 0);
-    while (trace[k] == Call("delay", {5}) || trace[k].rfind("lineto", 0) == 0)
+    while (k < static_cast<int>(trace.size()) && (trace[k] == Call("delay", {5}) || trace[k].rfind("lineto", 0) == 0))
         ++k;
-    EXPECT_EQ(trace[k], Call("setcolor", {WHITE}));
-    EXPECT_EQ(trace[k + 1], Call("moveto", {pts[11].first, pts[11].second}));
+    std::vector<std::string> calls = {Call("setcolor", {WHITE}), Call("moveto", {pts[11].first, pts[11].second})};
     for (int v = 11; v <= 39; ++v)
-        EXPECT_EQ(trace[k + 2 + (v - 11)], Call("lineto", {pts[v].first, pts[v].second})) << v;
-    EXPECT_EQ(trace[k + 2 + 29], Call("moveto", {pts[41].first, pts[41].second}));
+        calls.push_back(Call("lineto", {pts[v].first, pts[v].second}));
+    calls.push_back(Call("moveto", {pts[41].first, pts[41].second}));
+    EXPECT_EQ(Slice(trace, k, calls.size()), calls);
 }
 
 // The clockwise program's animation: 3 ms after each 2-pixel step of a
@@ -362,18 +376,23 @@ TEST_F(EdgeValidation, ClockwiseVerdictsRedrawOnlyAfterASharedStretch)
             --k;
         ASSERT_GT(k, 0);
         ++k;
-        while (trace[k] == Call("delay", {5}) || trace[k].rfind("lineto", 0) == 0)
+        while (k < static_cast<int>(trace.size()) &&
+               (trace[k] == Call("delay", {5}) || trace[k].rfind("lineto", 0) == 0))
             ++k;
+        // After a shared stretch the input polyline of the 29 points before
+        // the rejected edge's end point; otherwise straight on to the
+        // LIGHTBLUE chain.
         const int i = static_cast<int>(pts.size()) - 1;  // end point of the rejected edge
+        std::vector<std::string> calls;
         if (c.colour == YELLOW) {
-            EXPECT_EQ(trace[k], Call("setcolor", {WHITE}));
-            EXPECT_EQ(trace[k + 1], Call("moveto", {pts[i - 29].first, pts[i - 29].second}));
+            calls.push_back(Call("setcolor", {WHITE}));
+            calls.push_back(Call("moveto", {pts[i - 29].first, pts[i - 29].second}));
             for (int v = i - 29; v <= i - 1; ++v)
-                ASSERT_EQ(trace[k + 2 + v - (i - 29)], Call("lineto", {pts[v].first, pts[v].second})) << v;
-            k += 2 + 29;
+                calls.push_back(Call("lineto", {pts[v].first, pts[v].second}));
         }
-        EXPECT_EQ(trace[k], Call("moveto", {100, 100})) << "straight on to the LIGHTBLUE chain";
-        EXPECT_EQ(trace[k + 1], Call("setcolor", {LIGHTBLUE}));
+        calls.push_back(Call("moveto", {100, 100}));
+        calls.push_back(Call("setcolor", {LIGHTBLUE}));
+        EXPECT_EQ(Slice(trace, k, calls.size()), calls);
     }
 
     // A shared stretch ending at point 3: the redraw starts at VERTEX[0].
@@ -383,14 +402,12 @@ TEST_F(EdgeValidation, ClockwiseVerdictsRedrawOnlyAfterASharedStretch)
     const auto trace = Trace();
     int k = Find(trace, Call("delay", {5}));
     ASSERT_GT(k, 0);
-    while (trace[k] == Call("delay", {5}) || trace[k].rfind("lineto", 0) == 0)
+    while (k < static_cast<int>(trace.size()) && (trace[k] == Call("delay", {5}) || trace[k].rfind("lineto", 0) == 0))
         ++k;
-    EXPECT_EQ(trace[k], Call("setcolor", {WHITE}));
-    EXPECT_EQ(trace[k + 1], Call("moveto", {100, 100}));
-    EXPECT_EQ(trace[k + 2], Call("lineto", {100, 100}));
-    EXPECT_EQ(trace[k + 3], Call("lineto", {100, 160}));
-    EXPECT_EQ(trace[k + 4], Call("lineto", {160, 160}));
-    EXPECT_EQ(trace[k + 5], Call("moveto", {100, 100})) << "then the LIGHTBLUE chain";
+    // The redraw, then the LIGHTBLUE chain.
+    EXPECT_EQ(Slice(trace, k, 6), (std::vector<std::string>{Call("setcolor", {WHITE}), Call("moveto", {100, 100}),
+                                                            Call("lineto", {100, 100}), Call("lineto", {100, 160}),
+                                                            Call("lineto", {160, 160}), Call("moveto", {100, 100})}));
 }
 
 TEST_F(EdgeValidation, NoEdgeAcceptedGivesAnEmptyChain)

@@ -12,6 +12,7 @@
 #include "kit/bgikit.h"
 #include "kit/headless.h"
 #include "tests/support/DrawRecord.h"
+#include "tests/support/ExpectedCalls.h"
 #include "tools/CanvasReplay.h"
 
 namespace {
@@ -55,6 +56,16 @@ const Points kSquareOffset = {{88, 88}, {12, 88}, {12, 12}, {88, 12}, {88, 88}};
 // A circuit inside the square, away from the tiles; its last edge runs back
 // over the one before it, so (40, 70) lies on an overlap.
 const Points kInnerCircuit = {{30, 50}, {70, 50}, {70, 70}, {30, 70}, {50, 70}};
+
+// The square's three tiles, as Mosaic mode draws them: outline and fill point.
+struct Tile {
+    std::vector<long> rectangle, fill;
+};
+const Tile kTiles[] = {
+    {{100, 100, 88, 12}, {99, 99, LIGHTMAGENTA}},
+    {{100, 0, 12, 12}, {99, 1, LIGHTMAGENTA}},
+    {{0, 0, 12, 88}, {1, 1, LIGHTMAGENTA}},
+};
 
 class KeyLoop : public ::testing::Test {
 protected:
@@ -164,37 +175,29 @@ TEST_F(KeyLoop, MosaicOutlinesFillsAndReoutlinesEachTile)
     const std::string out = RunKeys({'m'});
     EXPECT_EQ(out, "");
 
-    // Per tile: LIGHTMAGENTA outline, WHITE fill from inside, LIGHTGRAY outline.
+    // Per tile: LIGHTMAGENTA outline, WHITE fill from inside, LIGHTGRAY
+    // outline, and nothing else fills or outlines.
     const std::vector<kit::Call>& calls = kit::Calls();
     const std::vector<std::size_t> reads = draw::IndicesOf("getch");
     ASSERT_EQ(reads.size(), 2u);
-    std::vector<std::vector<long>> fills, rects;
-    for (std::size_t i = reads[0]; i < reads[1]; i++) {
-        if (calls[i].op == "rectangle")
-            rects.push_back(calls[i].args);
-        if (calls[i].op != "floodfill")
-            continue;
-        fills.push_back(calls[i].args);
-        ASSERT_GE(i, 2u);
-        ASSERT_LT(i + 2, calls.size());
-        EXPECT_EQ(calls[i - 3].op, "setcolor");
-        EXPECT_EQ(calls[i - 3].args[0], LIGHTMAGENTA);
-        EXPECT_EQ(calls[i - 2].op, "rectangle");
-        EXPECT_EQ(calls[i - 1].op, "setfillstyle");
-        EXPECT_EQ(calls[i - 1].args, (std::vector<long>{SOLID_FILL, WHITE}));
-        EXPECT_EQ(calls[i + 1].op, "setcolor");
-        EXPECT_EQ(calls[i + 1].args[0], LIGHTGRAY);
-        EXPECT_EQ(calls[i + 2].op, "rectangle");
-        EXPECT_EQ(calls[i + 2].args, calls[i - 2].args);
+    std::size_t from = reads[0];
+    for (const Tile& tile : kTiles) {
+        const std::vector<rec::Expected> rows = {
+            {"setcolor", {LIGHTMAGENTA}}, {"rectangle", tile.rectangle}, {"setfillstyle", {SOLID_FILL, WHITE}},
+            {"floodfill", tile.fill},     {"setcolor", {LIGHTGRAY}},     {"rectangle", tile.rectangle},
+        };
+        const long at = rec::FindRun(calls, rows, from);
+        ASSERT_GE(at, 0) << "tile from " << tile.rectangle[0] << ", " << tile.rectangle[1];
+        EXPECT_LT(at, static_cast<long>(reads[1]));
+        from = static_cast<std::size_t>(at) + rows.size();
     }
-    EXPECT_EQ(fills,
-              (std::vector<std::vector<long>>{{99, 99, LIGHTMAGENTA}, {99, 1, LIGHTMAGENTA}, {1, 1, LIGHTMAGENTA}}));
-    EXPECT_EQ(rects, (std::vector<std::vector<long>>{{100, 100, 88, 12},
-                                                     {100, 100, 88, 12},
-                                                     {100, 0, 12, 12},
-                                                     {100, 0, 12, 12},
-                                                     {0, 0, 12, 88},
-                                                     {0, 0, 12, 88}}));
+    int fills = 0, rectangles = 0;
+    for (std::size_t i = reads[0]; i < reads[1]; i++) {
+        fills += calls[i].op == "floodfill";
+        rectangles += calls[i].op == "rectangle";
+    }
+    EXPECT_EQ(fills, 3);
+    EXPECT_EQ(rectangles, 6);
 }
 
 // What each mode leaves on the window, read at the moment the loop asks for
@@ -276,27 +279,22 @@ TEST_F(KeyLoop, LeavingMosaicErasesTilesAndThickCircuit)
     ASSERT_EQ(reads.size(), 3u);
     const std::vector<kit::Call>& calls = kit::Calls();
 
-    // The erase opens the pass: the 2-pixel circuit in BLACK, then each tile.
-    std::size_t i = reads[1] + 1;
-    EXPECT_EQ(calls[i].op, "setlinestyle");
-    EXPECT_EQ(calls[i].args, (std::vector<long>{0, 1, 2}));
-    EXPECT_EQ(calls[i + 1].op, "setcolor");
-    EXPECT_EQ(calls[i + 1].args[0], BLACK);
-    EXPECT_EQ(calls[i + 2].op, "moveto");
-    i += 3 + 4;  // the circuit's four segments
-    const long fills[3][2] = {{99, 99}, {99, 1}, {1, 1}};
-    for (int k = 0; k < 3; k++, i += 8) {
-        const char* ops[8] = {"setlinestyle", "setcolor",     "rectangle", "setfillstyle",
-                              "floodfill",    "setlinestyle", "setcolor",  "rectangle"};
-        for (int n = 0; n < 8; n++)
-            ASSERT_EQ(calls[i + n].op, ops[n]) << "tile " << k << " call " << n;
-        EXPECT_EQ(calls[i].args, (std::vector<long>{0, 1, 1}));
-        EXPECT_EQ(calls[i + 1].args[0], LIGHTMAGENTA);
-        EXPECT_EQ(calls[i + 3].args, (std::vector<long>{SOLID_FILL, BLACK}));
-        EXPECT_EQ(calls[i + 4].args, (std::vector<long>{fills[k][0], fills[k][1], LIGHTMAGENTA}));
-        EXPECT_EQ(calls[i + 5].args, (std::vector<long>{0, 1, 1}));
-        EXPECT_EQ(calls[i + 6].args[0], BLACK);
+    // The erase opens the pass: the 2-pixel circuit in BLACK, then each tile
+    // outlined LIGHTMAGENTA, filled BLACK and outlined BLACK.
+    std::vector<rec::Expected> erase = {
+        {"setlinestyle", {0, 1, 2}}, {"setcolor", {BLACK}}, {"moveto", {30, 50}}, {"lineto", {70, 50}},
+        {"lineto", {70, 70}},        {"lineto", {30, 70}},  {"lineto", {50, 70}},
+    };
+    for (const Tile& tile : kTiles) {
+        const std::vector<rec::Expected> rows = {
+            {"setlinestyle", {0, 1, 1}},   {"setcolor", {LIGHTMAGENTA}},
+            {"rectangle", tile.rectangle}, {"setfillstyle", {SOLID_FILL, BLACK}},
+            {"floodfill", tile.fill},      {"setlinestyle", {0, 1, 1}},
+            {"setcolor", {BLACK}},         {"rectangle", tile.rectangle},
+        };
+        erase.insert(erase.end(), rows.begin(), rows.end());
     }
+    EXPECT_TRUE(rec::Are(calls, reads[1] + 1, erase));
 
     // Afterwards the picture is Border mode's, as if Mosaic mode had never been.
     std::vector<kit::Call> record = kit::Calls();

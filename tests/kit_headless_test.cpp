@@ -11,6 +11,7 @@
 
 #include "kit/bgikit.h"
 #include "kit/headless.h"
+#include "tests/support/ExpectedCalls.h"
 #include "tests/support/OutputCapture.h"
 
 namespace {
@@ -60,18 +61,21 @@ TEST_F(Headless, EveryCallIsRecordedWithArgumentsAndTime)
     settextstyle(8, 0, 3);
     outtextxy(62, 12, "x\n");
 
-    const std::vector<kit::Call>& calls = kit::Calls();
-    ASSERT_EQ(calls.size(), 11u);
-    EXPECT_EQ(calls[0].op, "initwindow");
-    EXPECT_EQ(calls[0].args, (std::vector<long>{1900, 1000, 0, 0, 0, 1}));
-    EXPECT_EQ(calls[0].text, "Windows BGI");
-    EXPECT_EQ(calls[1].op, "setcolor");
-    EXPECT_EQ(calls[1].args, std::vector<long>{LIGHTRED});
-    EXPECT_EQ(calls[2].time, 0);
-    EXPECT_EQ(calls[3].op, "moveto");
-    EXPECT_EQ(calls[3].time, 100);
-    EXPECT_EQ(calls[4].args, (std::vector<long>{30, 4}));
+    EXPECT_TRUE(rec::AreAll(kit::Calls(), {
+                                              {"initwindow", {1900, 1000, 0, 0, 0, 1}, "Windows BGI", 0},
+                                              {"setcolor", {LIGHTRED}, "", 0},
+                                              {"delay", {100}, "", 0},
+                                              {"moveto", {3, 4}, "", 100},
+                                              {"lineto", {30, 4}, "", 100},
+                                              {"PlaySoundA", {0x20001}, ".\\Lirenne.wav", 100},
+                                              {"delay", {50}, "", 100},
+                                              {"PlaySoundA", {0}, "", 150},
+                                              {"getch", {'m'}, "", 150},
+                                              {"settextstyle", {8, 0, 3}, "", 150},
+                                              {"outtextxy", {62, 12}, "x\n", 150},
+                                          }));
 
+    // The same calls picked by name.
     std::vector<kit::Call> sounds = kit::CallsNamed("PlaySoundA");
     ASSERT_EQ(sounds.size(), 2u);
     EXPECT_EQ(sounds[0].text, ".\\Lirenne.wav");
@@ -80,12 +84,6 @@ TEST_F(Headless, EveryCallIsRecordedWithArgumentsAndTime)
     EXPECT_EQ(sounds[1].text, "");
     EXPECT_EQ(sounds[1].args, std::vector<long>{0});
     EXPECT_EQ(sounds[1].time, 150);
-
-    EXPECT_EQ(calls[8].op, "getch");
-    EXPECT_EQ(calls[8].args, std::vector<long>{'m'});
-    EXPECT_EQ(calls[10].op, "outtextxy");
-    EXPECT_EQ(calls[10].args, (std::vector<long>{62, 12}));
-    EXPECT_EQ(calls[10].text, "x\n");
 
     kit::ClearCalls();
     EXPECT_TRUE(kit::Calls().empty());
@@ -214,12 +212,12 @@ TEST_F(Headless, CallsIsBroughtUpToDateOnEachCallAndKeepsEveryValue)
     outtextxy(3, 4, second);
     outtextxy(5, 6, nullptr);
     first[0] = 'X';  // the record keeps its own copy
-    const std::vector<kit::Call>& calls = kit::Calls();
-    ASSERT_EQ(calls.size(), 4u);
-    EXPECT_EQ(calls[1].text, "the same text, in two buffers");
-    EXPECT_EQ(calls[2].text, "the same text, in two buffers");
-    EXPECT_EQ(calls[3].text, "");
-    EXPECT_EQ(calls[3].args, (std::vector<long>{5, 6}));
+    EXPECT_TRUE(rec::AreAll(kit::Calls(), {
+                                              {"moveto", {INT_MIN, INT_MAX}},
+                                              {"outtextxy", {1, 2}, "the same text, in two buffers"},
+                                              {"outtextxy", {3, 4}, "the same text, in two buffers"},
+                                              {"outtextxy", {5, 6}, ""},
+                                          }));
     EXPECT_EQ(kit::CallsNamed("outtextxy").size(), 3u);
     EXPECT_TRUE(kit::CallsNamed("no such call").empty());
     kit::ClearCalls();

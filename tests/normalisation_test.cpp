@@ -12,6 +12,7 @@
 #include "common/Tables.h"
 #include "kit/bgikit.h"
 #include "kit/headless.h"
+#include "tests/support/ExpectedCalls.h"
 #include "tests/support/PointLists.h"
 
 namespace {
@@ -176,17 +177,12 @@ TEST_F(Normalisation, DrawsThePolygonInWhiteFromItsStartVertexAndLeavesWhite)
     int J = 4;
     NormalisePolygon(t.VERTEX, t.WERTEX, t.XYmin, t.XYmax, t.Slope, J, kChainCollected, ar::kRotationSense);
 
-    const auto& calls = kit::Calls();
-    ASSERT_EQ(calls.size(), 6u);
-    EXPECT_EQ(calls[0].op, "moveto");
-    EXPECT_EQ(calls[0].args, (std::vector<long>{240, 240}));
-    EXPECT_EQ(calls[1].op, "setcolor");
-    EXPECT_EQ(calls[1].args, (std::vector<long>{WHITE}));
-    const std::vector<std::vector<long>> ends = {{240, 120}, {120, 120}, {120, 240}, {240, 240}};
-    for (int k = 0; k < 4; ++k) {
-        EXPECT_EQ(calls[2 + k].op, "lineto");
-        EXPECT_EQ(calls[2 + k].args, ends[k]);
-    }
+    EXPECT_TRUE(rec::AreAll(kit::Calls(), {{"moveto", {240, 240}},
+                                           {"setcolor", {WHITE}},
+                                           {"lineto", {240, 120}},
+                                           {"lineto", {120, 120}},
+                                           {"lineto", {120, 240}},
+                                           {"lineto", {240, 240}}}));
     EXPECT_EQ(kit::CurrentColor(), WHITE);
     EXPECT_EQ(kit::Pixel(240, 180), WHITE);
     EXPECT_EQ(kit::Pixel(180, 120), WHITE);

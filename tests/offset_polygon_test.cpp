@@ -13,6 +13,7 @@
 #include "common/Tables.h"
 #include "kit/bgikit.h"
 #include "kit/headless.h"
+#include "tests/support/ExpectedCalls.h"
 #include "tests/support/PointLists.h"
 #include "tests/support/RoadRunner.h"
 
@@ -170,17 +171,12 @@ TEST_F(Offset, AnticlockwiseDrawsTheOffsetPolygonInLightCyanAndLeavesIt)
 
     OffsetPolygon(t.VERTEX, t.Slope, t.VERTEX0, t.H, 4, ar::kStartOffset, ar::kOffsetDrawnAtOnce);
 
-    const auto& calls = kit::Calls();
-    ASSERT_EQ(calls.size(), 6u);
-    EXPECT_EQ(calls[0].op, "moveto");
-    EXPECT_EQ(calls[0].args, (std::vector<long>{228, 228}));
-    EXPECT_EQ(calls[1].op, "setcolor");
-    EXPECT_EQ(calls[1].args, (std::vector<long>{LIGHTCYAN}));
-    const std::vector<std::vector<long>> ends = {{228, 132}, {132, 132}, {132, 228}, {228, 228}};
-    for (int k = 0; k < 4; ++k) {
-        EXPECT_EQ(calls[2 + k].op, "lineto");
-        EXPECT_EQ(calls[2 + k].args, ends[k]);
-    }
+    EXPECT_TRUE(rec::AreAll(kit::Calls(), {{"moveto", {228, 228}},
+                                           {"setcolor", {LIGHTCYAN}},
+                                           {"lineto", {228, 132}},
+                                           {"lineto", {132, 132}},
+                                           {"lineto", {132, 228}},
+                                           {"lineto", {228, 228}}}));
     EXPECT_EQ(kit::CurrentColor(), LIGHTCYAN);
     EXPECT_EQ(kit::Pixel(180, 132), LIGHTCYAN);
     EXPECT_EQ(kit::Pixel(240, 180), WHITE);  // the polygon stays beside it
@@ -229,38 +225,25 @@ TEST_F(Offset, IndexOutsideTheTablesIsCutAndReported)
     EXPECT_TRUE(kit::Calls().empty());
 }
 
-// The index of the first run of calls equal to `want`, or -1.
-long FindRun(const std::vector<kit::Call>& calls, const std::vector<std::pair<std::string, std::vector<long>>>& want)
-{
-    for (size_t start = 0; start + want.size() <= calls.size(); ++start) {
-        size_t n = 0;
-        while (n < want.size() && calls[start + n].op == want[n].first && calls[start + n].args == want[n].second)
-            ++n;
-        if (n == want.size())
-            return static_cast<long>(start);
-    }
-    return -1;
-}
-
 TEST(OffsetOnTheRoad, ClockwiseSquareIsDrawnWhiteAnticlockwiseThenItsOffsetInLightCyan)
 {
     const road::RoadResult r = road::RunRoad(
         road::PolygonFileText({{120, 120}, {240, 120}, {240, 240}, {120, 240}, {120, 120}}), "x", road::MakeTempDir());
     EXPECT_EQ(r.exitCode, 0);
     const auto& calls = kit::Calls();
-    const long white = FindRun(calls, {{"moveto", {240, 240}},
-                                       {"setcolor", {WHITE}},
-                                       {"lineto", {240, 120}},
-                                       {"lineto", {120, 120}},
-                                       {"lineto", {120, 240}},
-                                       {"lineto", {240, 240}}});
+    const long white = rec::FindRun(calls, {{"moveto", {240, 240}},
+                                            {"setcolor", {WHITE}},
+                                            {"lineto", {240, 120}},
+                                            {"lineto", {120, 120}},
+                                            {"lineto", {120, 240}},
+                                            {"lineto", {240, 240}}});
     ASSERT_GE(white, 0);
-    EXPECT_EQ(FindRun(calls, {{"moveto", {228, 228}},
-                              {"setcolor", {LIGHTCYAN}},
-                              {"lineto", {228, 132}},
-                              {"lineto", {132, 132}},
-                              {"lineto", {132, 228}},
-                              {"lineto", {228, 228}}}),
+    EXPECT_EQ(rec::FindRun(calls, {{"moveto", {228, 228}},
+                                   {"setcolor", {LIGHTCYAN}},
+                                   {"lineto", {228, 132}},
+                                   {"lineto", {132, 132}},
+                                   {"lineto", {132, 228}},
+                                   {"lineto", {228, 228}}}),
               white + 6);
 }
 

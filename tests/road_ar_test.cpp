@@ -3,7 +3,9 @@
 // is checked by their own tests.
 #include "tests/support/BigPolygons.h"
 #include "tests/support/ConsoleLineStop.h"
+#include "tests/support/ExpectedCalls.h"
 #include "tests/support/FifoRescue.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/RoadRunner.h"
 #include "tests/support/RoadWorkDir.h"
 
@@ -52,11 +54,9 @@ int Find(const std::vector<kit::Call>& calls, const std::string& op, size_t from
 // (texts drawn, 8000 ms, erased in BLACK, 1000 ms), then the sound at 9000 ms.
 void ExpectWindowBannerSound(const std::vector<kit::Call>& calls)
 {
-    ASSERT_GE(calls.size(), 24u);
-    EXPECT_EQ(calls[0].op, "initwindow");
-    EXPECT_EQ(calls[0].args, (std::vector<long>{1900, 1000, 0, 0, 0, 1}));
-    EXPECT_EQ(calls[0].text, "Windows BGI");
-    EXPECT_EQ(calls[0].time, 0);
+    // The window, then the banner in LIGHTCYAN.
+    EXPECT_TRUE(
+        rec::Are(calls, 0, {{"initwindow", {1900, 1000, 0, 0, 0, 1}, "Windows BGI", 0}, {"setcolor", {LIGHTCYAN}}}));
 
     const int sound = Find(calls, "PlaySoundA");
     ASSERT_EQ(sound, 23) << "the banner's 22 calls lie between the window and the sound";
@@ -68,12 +68,8 @@ void ExpectWindowBannerSound(const std::vector<kit::Call>& calls)
         texts += calls[n].op == "outtextxy";
     }
     EXPECT_EQ(texts, 12);
-    EXPECT_EQ(calls[1].args, std::vector<long>{11}) << "the banner starts in LIGHTCYAN";
-    EXPECT_EQ(calls[sound - 1].op, "delay");
-    EXPECT_EQ(calls[sound - 1].args, std::vector<long>{1000});
-    EXPECT_EQ(calls[sound].text, ".\\Lirenne.wav");
-    EXPECT_EQ(calls[sound].args, std::vector<long>{0x20001});
-    EXPECT_EQ(calls[sound].time, 9000);
+    // 1000 ms of black, then the sound, played once and asynchronously.
+    EXPECT_TRUE(rec::Are(calls, sound - 1, {{"delay", {1000}}, {"PlaySoundA", {0x20001}, ".\\Lirenne.wav", 9000}}));
 }
 
 void ExpectStopAtTheEnd(const road::RoadResult& r)
@@ -273,17 +269,6 @@ TEST_F(RoadTest, ShippedCombRunsToTheEnd)
     EXPECT_EQ(r.err, "");
 }
 
-// A crafted polygon file from tests/fixtures/.
-std::string Fixture(const char* name)
-{
-    std::string root = __FILE__;
-    root = root.substr(0, root.rfind('/'));
-    std::ifstream f(root + "/fixtures/" + name, std::ios::binary);
-    std::stringstream text;
-    text << f.rdbuf();
-    return text.str();
-}
-
 // Two bars 12 pixels high that overlap by one grid step: the tooth point of
 // the circuit lies one grid step from the polygon corner after it, but on no
 // corner two away and in line with nothing after it, so the repair finds no
@@ -292,7 +277,7 @@ std::string Fixture(const char* name)
 // taken by it and nothing else; the key loop reads the keys after it.
 TEST_F(RoadTest, ToothMessageTakesOneKeyAndTheRunGoesOn)
 {
-    const std::string text = Fixture("tooth-message.txt");
+    const std::string text = fixture::Text("tooth-message.txt");
     ASSERT_FALSE(text.empty());
     struct Case {
         const char* what;
@@ -333,10 +318,10 @@ TEST_F(RoadTest, ToothMessageTakesOneKeyAndTheRunGoesOn)
             if (calls[n].op == "setcolor")
                 colour = static_cast<int>(calls[n].args[0]);
         EXPECT_EQ(colour, LIGHTCYAN);
-        ASSERT_LT(static_cast<size_t>(message + 1), calls.size());
-        EXPECT_EQ(calls[message + 1].op, "getch");
-        EXPECT_EQ(calls[message + 1].args, std::vector<long>{c.messageKey});
-        EXPECT_EQ(calls[message + 1].time, calls[message].time) << "the wait takes no delay of its own";
+        // The wait takes no delay of its own.
+        EXPECT_TRUE(rec::Are(calls, message,
+                             {{"outtextxy", {62, 12}, std::nullopt, calls[message].time},
+                              {"getch", {c.messageKey}, std::nullopt, calls[message].time}}));
 
         // The middle of the road: the outlines are drawn before, the circuit blinks after.
         const int firstBlink = Find(calls, "delay", message);
@@ -372,7 +357,7 @@ TEST_F(RoadTest, ToothMessageTakesOneKeyAndTheRunGoesOn)
 // to the result and the key loop, and every table index stays inside.
 TEST_F(RoadTest, CircuitCutAtTheLastEntryAndTheRunGoesOn)
 {
-    const std::string text = Fixture("circuit-cut.txt");
+    const std::string text = fixture::Text("circuit-cut.txt");
     ASSERT_FALSE(text.empty());
     const road::RoadResult r = road::RunRoad(text, std::vector<int>{'p', 'c', 'x'}, dir_);
     ExpectWindowBannerSound(kit::Calls());

@@ -3,6 +3,7 @@
 // settings of this program, and the bundled example through every mode.
 #include "tests/support/ConsoleLineStop.h"
 #include "tests/support/DrawRecord.h"
+#include "tests/support/ExpectedCalls.h"
 #include "tests/support/FifoRescue.h"
 #include "tests/support/RoadRunner.h"
 #include "tests/support/RoadWorkDir.h"
@@ -83,23 +84,13 @@ std::vector<kit::Call> OwnBannerCalls()
 void ExpectWindowBannerSound(const std::vector<kit::Call>& calls, const std::vector<kit::Call>& banner)
 {
     ASSERT_EQ(banner.size(), 22u);
-    ASSERT_GE(calls.size(), 24u);
-    EXPECT_EQ(calls[0].op, "initwindow");
-    EXPECT_EQ(calls[0].args, (std::vector<long>{1900, 1000, 0, 0, 0, 1}));
-    EXPECT_EQ(calls[0].text, "Windows BGI");
-    for (size_t n = 0; n < banner.size(); ++n) {
-        SCOPED_TRACE(n);
-        EXPECT_EQ(calls[n + 1].op, banner[n].op);
-        EXPECT_EQ(calls[n + 1].args, banner[n].args);
-        EXPECT_EQ(calls[n + 1].text, banner[n].text);
-        EXPECT_EQ(calls[n + 1].time, banner[n].time);
-    }
-    EXPECT_EQ(calls[1].args, std::vector<long>{LIGHTBLUE}) << "the clockwise banner starts in LIGHTBLUE";
-    const kit::Call& sound = calls[23];
-    EXPECT_EQ(sound.op, "PlaySoundA");
-    EXPECT_EQ(sound.text, ".\\Ostravel.wav");
-    EXPECT_EQ(sound.args, std::vector<long>{0x20001});
-    EXPECT_EQ(sound.time, 9000) << "after the banner's 8000 ms and its 1000 ms of black";
+    EXPECT_TRUE(rec::Are(banner, 0, {{"setcolor", {LIGHTBLUE}}})) << "the clockwise banner starts in LIGHTBLUE";
+    std::vector<rec::Expected> opening = {{"initwindow", {1900, 1000, 0, 0, 0, 1}, "Windows BGI", 0}};
+    for (const rec::Expected& row : rec::Rows(banner))
+        opening.push_back(row);
+    // After the banner's 8000 ms and its 1000 ms of black.
+    opening.push_back({"PlaySoundA", {0x20001}, ".\\Ostravel.wav", 9000});
+    EXPECT_TRUE(rec::Are(calls, 0, opening));
 }
 
 void ExpectStopAtTheEnd(const road::RoadResult& r)

@@ -173,7 +173,7 @@ int CheckPolygonFile(const char* path, CheckedProgram program, std::FILE* report
     }
     kit::HeadlessReset();
     kit::SetRecordLimit(0);  // nothing here reads the call record
-    initwindow(kWindowWidth, kWindowHeight, kWindowTitle, kWindowLeft, kWindowTop, kWithBackBuffer,
+    initwindow(kit::kCanvasWidth, kit::kCanvasHeight, kWindowTitle, kWindowLeft, kWindowTop, kWithBackBuffer,
                kCloseBoxEndsProgram);
     int kept = J;
     WatchEdgeVerdicts(NoteVerdict);

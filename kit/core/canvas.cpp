@@ -8,7 +8,7 @@
 namespace kit {
 
 namespace {
-std::uint8_t gCanvas[kH][kW];
+std::uint8_t gCanvas[kCanvasHeight][kCanvasWidth];
 std::mutex gMutex;
 bool gDirty = false;
 int gX0 = 0, gY0 = 0, gX1 = 0, gY1 = 0;
@@ -32,8 +32,8 @@ void MarkDirty(int x0, int y0, int x1, int y1)
         std::swap(y0, y1);
     x0 = std::max(x0, 0);
     y0 = std::max(y0, 0);
-    x1 = std::min(x1, kW - 1);
-    y1 = std::min(y1, kH - 1);
+    x1 = std::min(x1, kCanvasWidth - 1);
+    y1 = std::min(y1, kCanvasHeight - 1);
     if (x0 > x1 || y0 > y1)
         return;
     if (!gDirty) {
@@ -60,7 +60,7 @@ void ClearCanvas()
 {
     std::lock_guard<std::mutex> lock(gMutex);
     std::memset(gCanvas, 0, sizeof gCanvas);
-    MarkDirty(0, 0, kW - 1, kH - 1);
+    MarkDirty(0, 0, kCanvasWidth - 1, kCanvasHeight - 1);
 }
 
 }  // namespace kit

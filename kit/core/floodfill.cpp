@@ -13,7 +13,7 @@ namespace kit {
 namespace {
 
 // Pixels filled by the running fill; cleared again over the filled box when it ends.
-std::uint8_t gSeen[kH][kW];
+std::uint8_t gSeen[kCanvasHeight][kCanvasWidth];
 
 struct Seed {
     int x, y;
@@ -81,10 +81,10 @@ void floodfill(int x, int y, int border)
 {
     kit::Record(kit::Op::kFloodfill, x, y, border);
     using namespace kit;
-    if (x < 0 || y < 0 || x >= kW || y >= kH)
+    if (x < 0 || y < 0 || x >= kCanvasWidth || y >= kCanvasHeight)
         return;
     const auto fill = static_cast<std::uint8_t>(State().fillColor);
-    int x0 = kW, y0 = kH, x1 = -1, y1 = -1;
+    int x0 = kCanvasWidth, y0 = kCanvasHeight, x1 = -1, y1 = -1;
     {
         std::lock_guard<std::mutex> lock(CanvasMutex());
         if (CanvasRow(y)[x] == border)
@@ -101,14 +101,14 @@ void floodfill(int x, int y, int border)
             if (!region.Open(row, seen, s.x))
                 continue;
             const int l = region.PrevClosed(row, seen, s.x - 1, 0) + 1;
-            const int r = region.NextClosed(row, seen, s.x + 1, kW - 1) - 1;
+            const int r = region.NextClosed(row, seen, s.x + 1, kCanvasWidth - 1) - 1;
             std::memset(row + l, fill, static_cast<std::size_t>(r - l + 1));
             std::memset(seen + l, 1, static_cast<std::size_t>(r - l + 1));
             x0 = std::min(x0, l), x1 = std::max(x1, r);
             y0 = std::min(y0, s.y), y1 = std::max(y1, s.y);
             // One seed for every open run of the rows above and below.
             for (int ny : {s.y - 1, s.y + 1}) {
-                if (ny < 0 || ny >= kH)
+                if (ny < 0 || ny >= kCanvasHeight)
                     continue;
                 const std::uint8_t* nrow = CanvasRow(ny);
                 const std::uint8_t* nseen = gSeen[ny];

@@ -26,7 +26,7 @@ Pen PenFor(int thickness)
 }
 
 struct Touched {
-    int x0 = kW, y0 = kH, x1 = -1, y1 = -1;
+    int x0 = kCanvasWidth, y0 = kCanvasHeight, x1 = -1, y1 = -1;
     void Add(int xa, int ya, int xb, int yb)
     {
         x0 = std::min(x0, xa), y0 = std::min(y0, ya);
@@ -37,8 +37,8 @@ struct Touched {
 
 inline void Stamp(int px, int py, Pen pen, std::uint8_t color, Touched& t)
 {
-    int xa = std::max(px + pen.lo, 0), xb = std::min(px + pen.hi, kW - 1);
-    int ya = std::max(py + pen.lo, 0), yb = std::min(py + pen.hi, kH - 1);
+    int xa = std::max(px + pen.lo, 0), xb = std::min(px + pen.hi, kCanvasWidth - 1);
+    int ya = std::max(py + pen.lo, 0), yb = std::min(py + pen.hi, kCanvasHeight - 1);
     if (xa > xb || ya > yb)
         return;
     for (int y = ya; y <= yb; ++y) {
@@ -53,8 +53,10 @@ inline void Stamp(int px, int py, Pen pen, std::uint8_t color, Touched& t)
 // it make one rectangle, filled row by row.
 void AxisLine(long x0, long y0, long x1, long y1, Pen pen, std::uint8_t color, Touched& t)
 {
-    const long xa = std::max(std::min(x0, x1) + pen.lo, 0L), xb = std::min(std::max(x0, x1) + pen.hi, long{kW - 1});
-    const long ya = std::max(std::min(y0, y1) + pen.lo, 0L), yb = std::min(std::max(y0, y1) + pen.hi, long{kH - 1});
+    const long xa = std::max(std::min(x0, x1) + pen.lo, 0L),
+               xb = std::min(std::max(x0, x1) + pen.hi, long{kCanvasWidth - 1});
+    const long ya = std::max(std::min(y0, y1) + pen.lo, 0L),
+               yb = std::min(std::max(y0, y1) + pen.hi, long{kCanvasHeight - 1});
     if (xa > xb || ya > yb)
         return;
     for (long y = ya; y <= yb; ++y) {
@@ -83,7 +85,7 @@ void PenLine(long x0, long y0, long x1, long y1, Pen pen, std::uint8_t color, To
     const long margin = pen.hi - pen.lo + 1;
     if (dx >= ady) {
         // x-major: step i has x = x0 + i, y = y0 + sy * round(i * ady / dx), halves rounded up.
-        long iFrom = std::max(0L, -margin - x0), iTo = std::min(dx, kW + margin - x0);
+        long iFrom = std::max(0L, -margin - x0), iTo = std::min(dx, kCanvasWidth + margin - x0);
         for (long i = iFrom; i <= iTo; ++i) {
             long off = dx == 0 ? 0 : static_cast<long>((__int128{2} * i * ady + dx) / (2 * __int128{dx}));
             Stamp(static_cast<int>(x0 + i), static_cast<int>(y0 + sy * off), pen, color, t);
@@ -93,9 +95,9 @@ void PenLine(long x0, long y0, long x1, long y1, Pen pen, std::uint8_t color, To
         long iFrom = 0, iTo = ady;
         if (sy > 0) {
             iFrom = std::max(0L, -margin - y0);
-            iTo = std::min(ady, kH + margin - y0);
+            iTo = std::min(ady, kCanvasHeight + margin - y0);
         } else {
-            iFrom = std::max(0L, y0 - (kH + margin));
+            iFrom = std::max(0L, y0 - (kCanvasHeight + margin));
             iTo = std::min(ady, y0 + margin);
         }
         for (long i = iFrom; i <= iTo; ++i) {

@@ -307,8 +307,8 @@ void outtextxy(int x, int y, const char* text)
     if (w <= 0)
         return;
     // The opaque box; glyph ink is kept inside it.
-    const long bx0 = std::max<long>(x, 0), bx1 = std::min<long>(long{x} + w - 1, kW - 1);
-    const long by0 = std::max<long>(y, 0), by1 = std::min<long>(long{y} + m.height - 1, kH - 1);
+    const long bx0 = std::max<long>(x, 0), bx1 = std::min<long>(long{x} + w - 1, kCanvasWidth - 1);
+    const long by0 = std::max<long>(y, 0), by1 = std::min<long>(long{y} + m.height - 1, kCanvasHeight - 1);
     if (bx0 > bx1 || by0 > by1)
         return;
     const auto color = static_cast<std::uint8_t>(State().color);

@@ -9,6 +9,7 @@
 #include "kit/backend.h"
 #include "kit/core/state.h"
 #include "kit/headless.h"
+#include "kit/headless/record.h"
 
 namespace kit {
 
@@ -19,7 +20,7 @@ int gReadsPast = 0;
 int gReads = 0;
 
 int gSnapshotRead = 0;
-std::vector<std::uint8_t> gSnapshot;  // kW * kH palette indices once taken
+std::vector<std::uint8_t> gSnapshot;  // kCanvasWidth * kCanvasHeight palette indices once taken
 
 // Calls() as last brought up to date, and the record it was built from.
 std::vector<Call> gView;
@@ -37,10 +38,10 @@ Call ToCall(const RecordedCall& r)
 
 void TakeSnapshot()
 {
-    gSnapshot.resize(static_cast<std::size_t>(kW) * kH);
+    gSnapshot.resize(static_cast<std::size_t>(kCanvasWidth) * kCanvasHeight);
     std::lock_guard<std::mutex> lock(CanvasMutex());
-    for (int y = 0; y < kH; ++y)
-        std::memcpy(gSnapshot.data() + static_cast<std::size_t>(y) * kW, CanvasRow(y), kW);
+    for (int y = 0; y < kCanvasHeight; ++y)
+        std::memcpy(gSnapshot.data() + static_cast<std::size_t>(y) * kCanvasWidth, CanvasRow(y), kCanvasWidth);
 }
 }  // namespace
 
@@ -69,10 +70,6 @@ void BackendPlaySound(const char*, unsigned long) {}
 long BackendNowMs()
 {
     return gNow;
-}
-bool BackendRecordsCalls()
-{
-    return true;
 }
 
 void HeadlessReset()
@@ -189,9 +186,9 @@ bool SnapshotTaken()
 
 int SnapshotPixel(int x, int y)
 {
-    if (gSnapshot.empty() || x < 0 || y < 0 || x >= kW || y >= kH)
+    if (gSnapshot.empty() || x < 0 || y < 0 || x >= kCanvasWidth || y >= kCanvasHeight)
         return -1;
-    return gSnapshot[static_cast<std::size_t>(y) * kW + x];
+    return gSnapshot[static_cast<std::size_t>(y) * kCanvasWidth + x];
 }
 
 const std::uint8_t* SnapshotPixels()
@@ -201,7 +198,7 @@ const std::uint8_t* SnapshotPixels()
 
 int Pixel(int x, int y)
 {
-    if (x < 0 || y < 0 || x >= kW || y >= kH)
+    if (x < 0 || y < 0 || x >= kCanvasWidth || y >= kCanvasHeight)
         return -1;
     std::lock_guard<std::mutex> lock(CanvasMutex());
     return CanvasRow(y)[x];
@@ -211,9 +208,9 @@ long CountPixels(int color)
 {
     long n = 0;
     std::lock_guard<std::mutex> lock(CanvasMutex());
-    for (int y = 0; y < kH; ++y) {
+    for (int y = 0; y < kCanvasHeight; ++y) {
         const std::uint8_t* row = CanvasRow(y);
-        for (int x = 0; x < kW; ++x)
+        for (int x = 0; x < kCanvasWidth; ++x)
             n += row[x] == color;
     }
     return n;

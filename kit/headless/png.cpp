@@ -17,8 +17,8 @@ const std::uint8_t* SnapshotPixels();
 
 namespace {
 
-constexpr int kRowBytes = 1 + (kW + 1) / 2;  // filter byte, then two pixels a byte
-constexpr std::size_t kChunkBytes = 65536;   // compressed data per IDAT chunk at most
+constexpr int kRowBytes = 1 + (kCanvasWidth + 1) / 2;  // filter byte, then two pixels a byte
+constexpr std::size_t kChunkBytes = 65536;             // compressed data per IDAT chunk at most
 
 void Put32(std::uint8_t* p, std::uint32_t v)
 {
@@ -42,11 +42,11 @@ bool Chunk(FILE* f, const char* type, const std::uint8_t* data, std::size_t size
            std::fwrite(tail, 1, 4, f) == 4;
 }
 
-// Row y of the picture: `rows` holds kH rows of kW palette indices, or is
+// Row y of the picture: `rows` holds kCanvasHeight rows of kCanvasWidth palette indices, or is
 // null for the canvas itself (the caller holds the canvas mutex).
 const std::uint8_t* Row(const std::uint8_t* rows, int y)
 {
-    return rows ? rows + static_cast<std::size_t>(y) * kW : CanvasRow(y);
+    return rows ? rows + static_cast<std::size_t>(y) * kCanvasWidth : CanvasRow(y);
 }
 
 bool Encode(FILE* f, const std::uint8_t* rows)
@@ -56,8 +56,8 @@ bool Encode(FILE* f, const std::uint8_t* rows)
         return false;
 
     std::uint8_t ihdr[13];
-    Put32(ihdr, kW);
-    Put32(ihdr + 4, kH);
+    Put32(ihdr, kCanvasWidth);
+    Put32(ihdr + 4, kCanvasHeight);
     ihdr[8] = 4;   // bits per pixel
     ihdr[9] = 3;   // palette colour
     ihdr[10] = 0;  // deflate
@@ -80,13 +80,14 @@ bool Encode(FILE* f, const std::uint8_t* rows)
     bool ok = true;
     z.next_out = out;
     z.avail_out = sizeof out;
-    for (int y = 0; y <= kH && ok; ++y) {
-        const bool last = y == kH;
+    for (int y = 0; y <= kCanvasHeight && ok; ++y) {
+        const bool last = y == kCanvasHeight;
         if (!last) {
             const std::uint8_t* px = Row(rows, y);
             row[0] = 0;
-            for (int x = 0; x < kW; x += 2)
-                row[1 + x / 2] = static_cast<std::uint8_t>((px[x] & 15) << 4 | (x + 1 < kW ? px[x + 1] & 15 : 0));
+            for (int x = 0; x < kCanvasWidth; x += 2)
+                row[1 + x / 2] =
+                    static_cast<std::uint8_t>((px[x] & 15) << 4 | (x + 1 < kCanvasWidth ? px[x + 1] & 15 : 0));
             z.next_in = row;
             z.avail_in = kRowBytes;
         }

@@ -61,8 +61,8 @@ struct WindowState {
     bool parked = false;
     std::condition_variable parked_cv;
 
-    int width = kW;
-    int height = kH;
+    int width = kCanvasWidth;
+    int height = kCanvasHeight;
     std::string title;
     int left = 0;
     int top = 0;
@@ -616,8 +616,8 @@ void BackendOpen(int width, int height, const char* title, int left, int top)
         std::lock_guard<std::mutex> lock(s.mutex);
         if (s.open_done)
             return;  // one window per process
-        s.width = width > 0 && width < kW ? width : kW;
-        s.height = height > 0 && height < kH ? height : kH;
+        s.width = width > 0 && width < kCanvasWidth ? width : kCanvasWidth;
+        s.height = height > 0 && height < kCanvasHeight ? height : kCanvasHeight;
         s.title = title ? title : "";
         s.left = left;
         s.top = top;
@@ -690,10 +690,9 @@ long BackendNowMs()
     return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - g_start).count());
 }
 
-bool BackendRecordsCalls()
-{
-    return false;
-}
+// No call record: the flag stays down, so no call builds an argument list.
+bool gRecording = false;
+void RecordCall(Op, const long*, int, const char*) {}
 
 }  // namespace kit
 

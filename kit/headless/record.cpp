@@ -3,19 +3,19 @@
 // length keeps a bounded record. Texts are kept once each. The entries live
 // in blocks that stay allocated when the record is emptied, so that later
 // runs in the same process write to memory already mapped.
+#include "kit/headless/record.h"
+
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-#include "kit/backend.h"
-#include "kit/core/state.h"
 #include "kit/headless.h"
 
 namespace kit {
 
-bool gRecording = BackendRecordsCalls();
+bool gRecording = true;
 
 namespace {
 
@@ -133,7 +133,7 @@ void ClearRecord()
     ClearTexts();
     gPastCapacity = 0;
     ++gGeneration;
-    gRecording = BackendRecordsCalls() && gCapacity > 0;
+    gRecording = gCapacity > 0;
 }
 
 void SetRecordCapacity(std::size_t maxCalls)
