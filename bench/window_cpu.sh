@@ -10,13 +10,11 @@
 #   bench/window_cpu.sh BUILD_DIR [SECONDS]
 set -u
 HERE=$(cd "$(dirname "$0")" && pwd)
-. "$HERE/../tests/x11/lib.sh"
 BUILD=${1:?usage: window_cpu.sh BUILD_DIR [SECONDS]}
 SECS=${2:-10}
-PROBE=$(realpath "$BUILD/tests/x11/kit_window_probe" 2>/dev/null)
-[ -x "$PROBE" ] || x11_fail "no $BUILD/tests/x11/kit_window_probe: build the target kit_window_probe first"
-FLOOR=$(realpath "$BUILD/bench/shm_floor" 2>/dev/null)
-[ -x "$FLOOR" ] || x11_fail "no $BUILD/bench/shm_floor: build the target shm_floor first"
+. "$HERE/lib.sh"
+bench_built PROBE tests/x11/kit_window_probe kit_window_probe
+bench_built FLOOR bench/shm_floor shm_floor
 
 x11_workdir
 x11_start_xvfb 1920x1080

@@ -4,9 +4,8 @@
 #   bench/window_draw.sh BUILD_DIR
 set -u
 HERE=$(cd "$(dirname "$0")" && pwd)
-. "$HERE/../tests/x11/lib.sh"
 BUILD=${1:?usage: window_draw.sh BUILD_DIR}
-BENCH=$(realpath "$BUILD/bench/window_bench" 2>/dev/null)
-[ -x "$BENCH" ] || x11_fail "no $BUILD/bench/window_bench: build the target window_bench first"
+. "$HERE/lib.sh"
+bench_built BENCH bench/window_bench window_bench
 x11_session 1920x1080
 "$BENCH"

@@ -8,13 +8,12 @@
 #   bench/window_exit.sh BUILD_DIR [RUNS]
 set -u
 HERE=$(cd "$(dirname "$0")" && pwd)
-. "$HERE/../tests/x11/lib.sh"
 BUILD=${1:?usage: window_exit.sh BUILD_DIR [RUNS]}
+. "$HERE/lib.sh"
+bench_built PROBE tests/x11/kit_window_probe kit_window_probe
+bench_built X11_CLOSE_HELPER tests/x11/x11_close_window x11_close_window
+export X11_CLOSE_HELPER
 RUNS=${2:-5}
-PROBE=$(realpath "$BUILD/tests/x11/kit_window_probe" 2>/dev/null)
-export X11_CLOSE_HELPER=$(realpath "$BUILD/tests/x11/x11_close_window" 2>/dev/null)
-[ -x "$PROBE" ] && [ -x "$X11_CLOSE_HELPER" ] ||
-    x11_fail "build the targets kit_window_probe and x11_close_window in $BUILD first"
 command -v sox >/dev/null || x11_fail "sox is not installed"
 
 x11_session 1920x1080

@@ -37,23 +37,24 @@ struct Metrics {
 Metrics MetricsFor(int font, int size)
 {
     size = std::clamp(size, 1, 10);
+    // Each family's two sizes with cells of their own: the larger, then the smaller.
+    struct Cell {
+        int size, height, width;
+    };
+    struct OwnCells {
+        Family family;
+        Cell large, small;
+    };
+    static constexpr OwnCells kMonoCells = {.family = kMono, .large = {3, 24, 14}, .small = {2, 21, 12}};
+    static constexpr OwnCells kSerifCells = {.family = kSerif, .large = {5, 42, 25}, .small = {4, 32, 19}};
+    const OwnCells& c = (font == 8 || font == 0) ? kMonoCells : kSerifCells;
     auto scaled = [](int base, int baseSize, int s) { return std::max(1, (base * s + baseSize / 2) / baseSize); };
-    if (font == 8 || font == 0) {
-        if (size == 3)
-            return {kMono, 24, 14};
-        if (size == 2)
-            return {kMono, 21, 12};
-        if (size > 3)
-            return {kMono, scaled(24, 3, size), scaled(14, 3, size)};
-        return {kMono, scaled(21, 2, size), scaled(12, 2, size)};
-    }
-    if (size == 5)
-        return {kSerif, 42, 25};
-    if (size == 4)
-        return {kSerif, 32, 19};
-    if (size > 5)
-        return {kSerif, scaled(42, 5, size), scaled(25, 5, size)};
-    return {kSerif, scaled(32, 4, size), scaled(19, 4, size)};
+    if (size == c.large.size)
+        return {c.family, c.large.height, c.large.width};
+    if (size == c.small.size)
+        return {c.family, c.small.height, c.small.width};
+    const Cell& from = size > c.large.size ? c.large : c.small;
+    return {c.family, scaled(from.height, from.size, size), scaled(from.width, from.size, size)};
 }
 
 // ---- Fonts ---------------------------------------------------------------
