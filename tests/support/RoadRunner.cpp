@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -32,6 +33,26 @@ std::vector<Point> Points(const short table[][2], int last)
     return points;
 }
 
+namespace {
+
+// Every directory MakeTempDir made, removed with what it holds when the test
+// program ends, so that test runs leave nothing behind in the temporary
+// directory whatever a test wrote there.
+std::vector<std::string>& MadeDirs()
+{
+    static std::vector<std::string> dirs;
+    return dirs;
+}
+
+void RemoveMadeDirs()
+{
+    std::error_code ignored;
+    for (const std::string& dir : MadeDirs())
+        std::filesystem::remove_all(dir, ignored);
+}
+
+}  // namespace
+
 std::string MakeTempDir()
 {
     const char* base = std::getenv("TMPDIR");
@@ -40,6 +61,9 @@ std::string MakeTempDir()
     buf.push_back('\0');
     if (!mkdtemp(buf.data()))
         throw std::runtime_error("mkdtemp failed");
+    if (MadeDirs().empty())
+        std::atexit(RemoveMadeDirs);
+    MadeDirs().emplace_back(buf.data());
     return std::string(buf.data());
 }
 

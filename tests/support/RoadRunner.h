@@ -39,7 +39,8 @@ struct RoadResult {
     RunTables tables{};
 };
 
-// A fresh empty directory under the system's temporary directory.
+// A fresh empty directory under the system's temporary directory; it goes,
+// with what it holds, when the test program ends.
 std::string MakeTempDir();
 
 // Resets the headless kit, sets the key script, writes `polygonText` as the
