@@ -73,6 +73,10 @@
 #                                 is wrong) passes, or fail with its words
 #   x11_help_pixels FILE.png      print the pixels of a program's help-line
 #                                 row in the colours the circuit can leave current
+#   x11_play_until PROBE NAME OUTPUT CHECK [ARG...]
+#                                 the probe plays NAME into OUTPUT (SDL's
+#                                 disk driver) until CHECK holds of it, then
+#                                 stops (play.out, play.err)
 #
 # Example:
 #   . tests/x11/lib.sh; x11_workdir; x11_start_xvfb
@@ -389,3 +393,26 @@ x11_thread_wakes() {
     echo 0
 }
 
+# x11_play_until PROBE NAME OUTPUT CHECK [ARG...]: the probe plays the sound
+# NAME through SDL's disk audio driver into OUTPUT until "CHECK OUTPUT
+# ARG..." holds of what the device has written (or a minute has passed, or
+# the probe ended), then it is told to stop (PLAY_MODE: the probe's mode,
+# sound by default). A busy machine's audio thread may be late, so this
+# waits for the data, not for a time. The probe's stdout is in play.out, its
+# stderr in play.all and, without SDL's own "CRITICAL:" lines, in play.err.
+x11_play_until() {
+    local probe=$1 name=$2 out=$3 check=$4 p rc end=$((SECONDS + 60))
+    shift 4
+    rm -f "$out"
+    SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out" "$probe" "${PLAY_MODE:-sound}" "$name" 0 >play.out 2>play.all &
+    p=$!
+    x11_track $p
+    while ! "$check" "$out" "$@" && kill -0 $p 2>/dev/null && [ $SECONDS -lt $end ]; do
+        sleep 0.1
+    done
+    kill -USR1 $p 2>/dev/null
+    x11_wait_exit $p 60
+    rc=$?
+    grep -v '^CRITICAL: ' play.all >play.err
+    return $rc
+}

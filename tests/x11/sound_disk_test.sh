@@ -34,26 +34,8 @@ play() {  # name wait_ms output
     return $rc
 }
 
-# play_until NAME OUTPUT CHECK [ARG...]: plays NAME until "CHECK OUTPUT ARG..."
-# holds of what the device has written (or a minute has passed, or the probe
-# ended), then stops it as play does after its wait (PLAY_MODE: the probe's
-# mode, sound by default).
-play_until() {
-    local name=$1 out=$2 check=$3 p rc end=$((SECONDS + 60))
-    shift 3
-    rm -f "$out"
-    SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out" "$PROBE" "${PLAY_MODE:-sound}" "$name" 0 >play.out 2>play.all &
-    p=$!
-    x11_track $p
-    while ! "$check" "$out" "$@" && kill -0 $p 2>/dev/null && [ $SECONDS -lt $end ]; do
-        sleep 0.1
-    done
-    kill -USR1 $p 2>/dev/null
-    x11_wait_exit $p 60
-    rc=$?
-    grep -v '^CRITICAL: ' play.all >play.err
-    return $rc
-}
+# play_until NAME OUTPUT CHECK [ARG...]: x11_play_until with this test's probe.
+play_until() { x11_play_until "$PROBE" "$@"; }
 # Checks for play_until on the device's output so far.
 # played_through OUTPUT RAW [SILENCE]: the whole of RAW and a second's
 # worth of bytes after it (at most) have been written.

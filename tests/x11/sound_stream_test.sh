@@ -13,26 +13,8 @@ command -v sox >/dev/null || x11_fail "sox is not installed"
 x11_workdir
 cd "$X11_WORK" || x11_fail "no work directory"
 
-# play NAME OUTPUT CHECK [ARG...]: plays NAME until "CHECK OUTPUT ARG..."
-# holds of what the device has written (or a minute has passed, or the probe
-# ended), then stops it. The audio thread of a busy machine may be late, so
-# the test waits for the data, not for a time.
-play() {
-    local name=$1 out=$2 check=$3 p rc end=$((SECONDS + 60))
-    shift 3
-    rm -f "$out"
-    SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out" "$PROBE" sound "$name" 0 >play.out 2>play.all &
-    p=$!
-    x11_track $p
-    while ! "$check" "$out" "$@" && kill -0 $p 2>/dev/null && [ $SECONDS -lt $end ]; do
-        sleep 0.1
-    done
-    kill -USR1 $p 2>/dev/null
-    x11_wait_exit $p 60
-    rc=$?
-    grep -v '^CRITICAL: ' play.all >play.err
-    return $rc
-}
+# play NAME OUTPUT CHECK [ARG...]: x11_play_until with this test's probe.
+play() { x11_play_until "$PROBE" "$@"; }
 
 # Where the sound starts in the played data: the frame (of FRAME bytes) that
 # holds its first non-zero byte (a sample may start with a zero byte).
