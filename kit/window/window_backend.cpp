@@ -292,13 +292,9 @@ bool UseWindowSurface()
     t.bytesPerPixel = f->BytesPerPixel;
     t.width = surface->w;
     t.height = surface->h;
-    for (int i = 0; i < 16; ++i) {
-        const Uint8 r = kPalette[i][0], g = kPalette[i][1], b = kPalette[i][2];
-        t.palette[i] = f->palette ? SDL_MapRGB(f, r, g, b)
-                                  : (static_cast<Uint32>(r >> f->Rloss) << f->Rshift) |
-                                        (static_cast<Uint32>(g >> f->Gloss) << f->Gshift) |
-                                        (static_cast<Uint32>(b >> f->Bloss) << f->Bshift) | f->Amask;
-    }
+    for (int i = 0; i < 16; ++i)
+        t.palette[i] = f->palette ? SDL_MapRGB(f, kPalette[i][0], kPalette[i][1], kPalette[i][2])
+                                  : NearestPixel(kPalette[i], f->Rmask, f->Gmask, f->Bmask, f->Amask);
     g_presenter->SetTarget(t);
     return true;
 }
