@@ -1,13 +1,14 @@
 #!/bin/bash
-# The sixteen colours on displays of 16, 24 and 30 bits: each channel of
+# The sixteen colours on displays of 15, 16, 24 and 30 bits: each channel of
 # each colour is the value the display's pixel format holds nearest to the
 # colour's (round(v max / 255) for a channel whose largest value is max),
 # read from the window as the display holds it; so BLACK is 0 and WHITE all
-# ones. At 16 bits SDL's window surface presents (through SDL's own shared
-# memory, or a plain put without it), at 24 and 30 bits the kit's shared
-# image (without shared memory, SDL's surface again). A display SDL's
-# surface cannot take (8 bits; 30 bits without shared memory) gets one line
-# that names its depth, and the program ends as it does without a display.
+# ones. At 15 and 16 bits SDL's window surface presents (through SDL's own
+# shared memory, or a plain put without it), at 24 and 30 bits the kit's
+# shared image (without shared memory, SDL's surface again). A display
+# SDL's surface cannot take (8 bits; 30 bits without shared memory) gets
+# one line that names its depth, and the program ends as it does without
+# a display.
 #   window_colours_test.sh PROBE [noshm]   (X11_CAPTURE: the x11_capture program)
 set -u
 . "$(dirname "$0")/lib.sh"
@@ -84,6 +85,7 @@ refused_at() {
     echo "$depth bits: refused in one line"
 }
 
+colours_at 15
 colours_at 16
 colours_at 24
 if [ $SHARED = 1 ]; then
