@@ -61,11 +61,16 @@
 // NOT SUPPORTED
 //   - One window per process; a second initwindow clears the canvas and the
 //     drawing state but keeps the window. Without a display the window
-//     variant says so on stderr and exits with code 1. The window shows
-//     width x height of the canvas (at most 1900 x 1000); on a smaller
-//     screen the picture is scaled down so that lines keep their exact
-//     colours. dbflag (a back buffer) and closeflag are ignored: there is
-//     one buffer and the close box always ends the process.
+//     variant says so on stderr and exits with code 1; so it does, in one
+//     line naming the display's colour depth, on a display whose pixels it
+//     cannot write (8 bits, say). It draws on displays of 15, 16 and 24
+//     bits (30 bits where the server shares memory with it), each colour
+//     as the nearest value the display's pixels hold (BLACK 0, WHITE all
+//     ones). The window shows width x height of the canvas (at most
+//     1900 x 1000); on a smaller screen the picture is scaled down so that
+//     lines keep their exact colours. dbflag (a back buffer) and closeflag
+//     are ignored: there is one buffer and the close box always ends the
+//     process.
 //   - Only solid lines (the style and pattern of setlinestyle are kept but
 //     not used) of 1 to 15 pixels, only solid fills, only horizontal text.
 //   - No circles, arcs, bars, polygons, pixel reads or writes, viewports,
@@ -78,8 +83,11 @@
 //   - Sound: one WAV at a time, played once (no looping, no resources, the
 //     module argument is ignored). Plain PCM (8, 16, 32 bit) and 32-bit float
 //     files are streamed from the file, so their length does not matter;
-//     other encodings (ADPCM, A-law, 24-bit, ...) are decoded whole up to
-//     32 MB. Without a sound device: one line on stderr, silence.
+//     IMA ADPCM (4 bit) files up to 32 MB are streamed too, decoded a block
+//     at a time; other encodings (MS ADPCM, A-law, 24-bit, ...) are decoded
+//     whole, off the program's thread when asynchronous, up to 4 MB. A
+//     larger file gives one line on stderr and the default tone (none with
+//     SND_NODEFAULT). Without a sound device: one line on stderr, silence.
 //   - Out-of-range arguments are corrected, never fatal: a colour outside
 //     0..15 keeps its low four bits and a thickness outside 1..15 becomes 1,
 //     each with one line on stderr.

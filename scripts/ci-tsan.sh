@@ -20,7 +20,7 @@ x11="$root/tests/x11"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDEMO_SANITIZE=OFF \
   -DCMAKE_C_FLAGS="-fsanitize=thread" -DCMAKE_CXX_FLAGS="-fsanitize=thread" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" >/dev/null
-targets=(kit_window_probe x11_close_window x11_count_boxes DemoTavrin-AR DemoTavrin-CR)
+targets=(kit_window_probe x11_close_window x11_count_boxes x11_capture DemoTavrin-AR DemoTavrin-CR)
 programs=("anticlockwise/DemoTavrin-AR DataPellorin-AR.txt examples/square/DataPellorin-AR.txt"
   "clockwise/DemoTavrin-CR DataPellorin-CR.txt examples/DataPellorin-CR.txt")
 cmake --build "$build" -j"${TSAN_JOBS:-4}" --target "${targets[@]}" >"$build/build.log" 2>&1 ||
@@ -55,6 +55,9 @@ check "scaled window" bash "$x11/window_scaled_test.sh" "$probe" "$close" "$buil
 check "no display" bash "$x11/window_nodisplay_test.sh" "$probe"
 check "presenting (shared memory)" bash "$x11/window_present_test.sh" "$probe"
 check "presenting (no shared memory)" bash "$x11/window_present_test.sh" "$probe" noshm
+X11_CAPTURE="$build/tests/x11/x11_capture" check "colours (shared memory)" bash "$x11/window_colours_test.sh" "$probe"
+X11_CAPTURE="$build/tests/x11/x11_capture" check "colours (no shared memory)" \
+  bash "$x11/window_colours_test.sh" "$probe" noshm
 check "sound" bash "$x11/sound_disk_test.sh" "$probe"
 check "sound at exit" bash "$x11/sound_exit_test.sh" "$probe" "$close"
 check "sound streamed" bash "$x11/sound_stream_test.sh" "$probe"

@@ -6,6 +6,28 @@
 #include "kit/backend.h"
 
 namespace kit {
+namespace {
+
+// A colour channel (0..255) as the nearest value the bits of `mask` hold.
+std::uint32_t NearestChannel(int value, unsigned long mask)
+{
+    if (!mask)
+        return 0;
+    const int shift = __builtin_ctzl(mask);
+    const int bits = __builtin_popcountl(mask);
+    const std::uint32_t top = (1u << bits) - 1;
+    // No value lies half-way: 2 v top is even, 255 (2 k + 1) odd.
+    return static_cast<std::uint32_t>((value * top + 127) / 255) << shift;
+}
+
+}  // namespace
+
+std::uint32_t NearestPixel(const std::uint8_t rgb[3], unsigned long redMask, unsigned long greenMask,
+                           unsigned long blueMask, std::uint32_t extra)
+{
+    return NearestChannel(rgb[0], redMask) | NearestChannel(rgb[1], greenMask) | NearestChannel(rgb[2], blueMask) |
+           extra;
+}
 
 void Presenter::SetTarget(const PixelTarget& target)
 {

@@ -18,6 +18,13 @@ struct PixelTarget {
     std::uint32_t palette[16] = {};  // the 16 colours as pixel values of this image
 };
 
+// A palette colour as a pixel value of an image whose channels are the bits
+// of the three masks: each channel the value its bits hold nearest to the
+// colour's (of n bits: round(v (2^n - 1) / 255)), so BLACK is 0 and WHITE
+// all ones; `extra` (an opaque alpha, say) is or-ed in.
+std::uint32_t NearestPixel(const std::uint8_t rgb[3], unsigned long redMask, unsigned long greenMask,
+                           unsigned long blueMask, std::uint32_t extra);
+
 // A rectangle of the window image; w == 0 when nothing was written.
 struct ImageRect {
     int x = 0, y = 0, w = 0, h = 0;

@@ -22,17 +22,6 @@ int TrapXError(Display*, XErrorEvent*)
     return 0;
 }
 
-// A colour channel (0..255) as the bits of `mask`.
-std::uint32_t Channel(int value, unsigned long mask)
-{
-    if (!mask)
-        return 0;
-    const int shift = __builtin_ctzl(mask);
-    const int bits = __builtin_popcountl(mask);
-    const std::uint32_t top = (1u << bits) - 1;
-    return static_cast<std::uint32_t>((value * top + 127) / 255) << shift;
-}
-
 }  // namespace
 
 bool ShmOutput::Open(Display* display, Window window)
@@ -112,8 +101,7 @@ bool ShmOutput::Open(Display* display, Window window)
     const unsigned long rgb = v->red_mask | v->green_mask | v->blue_mask;
     const std::uint32_t alpha = attrs.depth == 32 ? static_cast<std::uint32_t>(~rgb) : 0u;
     for (int i = 0; i < 16; ++i)
-        target_.palette[i] = Channel(kPalette[i][0], v->red_mask) | Channel(kPalette[i][1], v->green_mask) |
-                             Channel(kPalette[i][2], v->blue_mask) | alpha;
+        target_.palette[i] = NearestPixel(kPalette[i], v->red_mask, v->green_mask, v->blue_mask, alpha);
     return true;
 }
 

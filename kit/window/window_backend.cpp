@@ -52,7 +52,7 @@ struct WindowState {
     std::condition_variable opened_cv;
     bool open_done = false;
     bool open_ok = false;
-    std::string open_error;
+    std::string open_error;  // what follows "cannot open the graphics window"
 
     std::condition_variable keys_cv;
     std::deque<int> keys;
@@ -292,13 +292,9 @@ bool UseWindowSurface()
     t.bytesPerPixel = f->BytesPerPixel;
     t.width = surface->w;
     t.height = surface->h;
-    for (int i = 0; i < 16; ++i) {
-        const Uint8 r = kPalette[i][0], g = kPalette[i][1], b = kPalette[i][2];
-        t.palette[i] = f->palette ? SDL_MapRGB(f, r, g, b)
-                                  : (static_cast<Uint32>(r >> f->Rloss) << f->Rshift) |
-                                        (static_cast<Uint32>(g >> f->Gloss) << f->Gshift) |
-                                        (static_cast<Uint32>(b >> f->Bloss) << f->Bshift) | f->Amask;
-    }
+    for (int i = 0; i < 16; ++i)
+        t.palette[i] = f->palette ? SDL_MapRGB(f, kPalette[i][0], kPalette[i][1], kPalette[i][2])
+                                  : NearestPixel(kPalette[i], f->Rmask, f->Gmask, f->Bmask, f->Amask);
     g_presenter->SetTarget(t);
     return true;
 }
@@ -436,105 +432,170 @@ void ReportOpen(bool ok, const std::string& error)
         s.parked_cv.wait(lock);
 }
 
-void WindowThread()
+// ---- The window thread's set-up ----
+
+// SDL's video on this thread, for a real display only: without one SDL
+// would fall back to an invisible offscreen window (SDL_VIDEODRIVER still
+// chooses when set). False, with SDL's words in `error`, when there is none.
+bool StartVideo(std::string& error)
 {
-    WindowState& s = WinState();
-    pthread_setname_np(pthread_self(), "kit-window");  // for top -H and the tests
-    TakeBackstopSignal();
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // Only a real display: without one SDL would fall back to an invisible
-    // offscreen window. SDL_VIDEODRIVER still chooses when set.
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland && *wayland ? "x11,wayland" : "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        ReportOpen(false, SDL_GetError());
-        return;
+        error = SDL_GetError();
+        return false;
     }
     g_wake_event = SDL_RegisterEvents(1);
+    return true;
+}
 
-    int w = s.width, h = s.height;
+// The window's size: the canvas part asked for, scaled down (keeping its
+// proportions) to the screen's usable area right of and below the window's
+// corner where it does not fit.
+void FitToScreen(const WindowState& s, int& w, int& h)
+{
+    w = s.width;
+    h = s.height;
     SDL_Rect bounds;
-    if (SDL_GetDisplayUsableBounds(0, &bounds) == 0 && bounds.w > 0 && bounds.h > 0) {
-        const int avail_w = bounds.w - (s.left > bounds.x ? s.left - bounds.x : 0);
-        const int avail_h = bounds.h - (s.top > bounds.y ? s.top - bounds.y : 0);
-        if (avail_w > 0 && avail_h > 0 && (w > avail_w || h > avail_h)) {
-            const double scale = std::min(static_cast<double>(avail_w) / w, static_cast<double>(avail_h) / h);
-            w = std::max(1, static_cast<int>(w * scale));
-            h = std::max(1, static_cast<int>(h * scale));
-        }
+    if (SDL_GetDisplayUsableBounds(0, &bounds) != 0 || bounds.w <= 0 || bounds.h <= 0)
+        return;
+    const int avail_w = bounds.w - (s.left > bounds.x ? s.left - bounds.x : 0);
+    const int avail_h = bounds.h - (s.top > bounds.y ? s.top - bounds.y : 0);
+    if (avail_w > 0 && avail_h > 0 && (w > avail_w || h > avail_h)) {
+        const double scale = std::min(static_cast<double>(avail_w) / w, static_cast<double>(avail_h) / h);
+        w = std::max(1, static_cast<int>(w * scale));
+        h = std::max(1, static_cast<int>(h * scale));
     }
+}
+
+// The X handles of SDL's window: the connection, and the wake fd to sleep
+// on together with it. Returns the connection's socket, -1 on another
+// video driver (then a wake is a pushed SDL event).
+int TakeXHandles(SDL_Window* window)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return -1;
+    g_display = info.info.x11.display;
+    g_wake_fd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (g_wake_fd >= 0)
+        g_x_window = info.info.x11.window;  // the shared image needs a wake that bypasses SDL
+    return ConnectionNumber(g_display);
+}
+
+// What the program's thread says after "cannot open the graphics window"
+// when SDL found no display to open a window on.
+std::string NoDisplay(const char* sdlError)
+{
+    return std::string(" (is a display available?): ") + sdlError;
+}
+
+// Why the window has no output, for a person: the display's colour depth
+// where that is what SDL's window surface cannot take (an 8-bit display,
+// say), else SDL's own words.
+std::string NoOutputReason(SDL_Window* window)
+{
+    int depth = 0;
+    XWindowAttributes attrs;
+    if (g_display && g_x_window && XGetWindowAttributes(g_display, g_x_window, &attrs))
+        depth = attrs.depth;
+    else if (const Uint32 format = SDL_GetWindowPixelFormat(window); format != SDL_PIXELFORMAT_UNKNOWN)
+        depth = SDL_BITSPERPIXEL(format);
+    if (depth > 0 && depth != 15 && depth != 16 && depth != 24)
+        return ": the display uses " + std::to_string(depth) +
+               "-bit colour, which this program cannot draw on; use a display of 15, 16 or 24 bits";
+    return NoDisplay(SDL_GetError());
+}
+
+// Opens the window at the size that fits and its output, and reports the
+// outcome to the program's thread (which waits in BackendOpen). False when
+// the window cannot be had.
+bool OpenWindow(WindowState& s, int& xfd)
+{
+    std::string error;
+    if (!StartVideo(error)) {
+        ReportOpen(false, NoDisplay(error.c_str()));
+        return false;
+    }
+    int w, h;
+    FitToScreen(s, w, h);
     SDL_Window* window = SDL_CreateWindow(s.title.c_str(), s.left, s.top, w, h, SDL_WINDOW_SHOWN);
     if (!window) {
-        ReportOpen(false, SDL_GetError());
-        return;
+        ReportOpen(false, NoDisplay(SDL_GetError()));
+        return false;
     }
     g_sdl_window = window;
     static Presenter presenter(s.width, s.height);
     g_presenter = &presenter;
-
-    // The X connection's socket, to sleep on it together with the wake fd.
-    int xfd = -1;
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
-        g_display = info.info.x11.display;
-        xfd = ConnectionNumber(g_display);
-        g_wake_fd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-        if (g_wake_fd >= 0)
-            g_x_window = info.info.x11.window;  // the shared image needs a wake that bypasses SDL
-    }
+    xfd = TakeXHandles(window);
     if (!OpenOutput()) {
-        ReportOpen(false, SDL_GetError());
-        return;
+        ReportOpen(false, NoOutputReason(window));
+        return false;
     }
     SDL_StartTextInput();
     g_window_open = true;
     ReportOpen(true, std::string());
+    return true;
+}
 
-    Uint32 last_present = SDL_GetTicks();
-    auto handle = [&](const SDL_Event& e) {
-        if (e.type == SDL_QUIT) {
-            CloseBoxExit();
-        } else if (e.type == SDL_WINDOWEVENT) {
-            switch (e.window.event) {
-                case SDL_WINDOWEVENT_CLOSE:
-                    CloseBoxExit();
-                case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    OpenOutput();
-                    break;
-                case SDL_WINDOWEVENT_EXPOSED:
-                    RefreshFromWindowThread();
-                    break;
-                default:
-                    break;
-            }
-        } else if (e.type == SDL_KEYDOWN) {
-            OnKeyDown(e.key);
-        } else if (e.type == SDL_TEXTINPUT) {
-            OnText(e.text.text);
+// ---- The window thread's loop ----
+
+void HandleEvent(const SDL_Event& e)
+{
+    if (e.type == SDL_QUIT) {
+        CloseBoxExit();
+    } else if (e.type == SDL_WINDOWEVENT) {
+        switch (e.window.event) {
+            case SDL_WINDOWEVENT_CLOSE:
+                CloseBoxExit();  // never returns: no fall-through into the next case
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                OpenOutput();
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+                RefreshFromWindowThread();
+                break;
+            default:
+                break;
         }
-    };
-    // Xlib may have read events into its queue while it wrote a present.
-    auto events_queued = [&] { return !g_display || XEventsQueued(g_display, QueuedAlready) > 0; };
+    } else if (e.type == SDL_KEYDOWN) {
+        OnKeyDown(e.key);
+    } else if (e.type == SDL_TEXTINPUT) {
+        OnText(e.text.text);
+    }
+}
 
-    // Each pass: take in the events when the X connection may hold some,
-    // present a change when one is due, then sleep until an event, a wake,
-    // the backstop or the next present falls due. A wake alone (the program
-    // drew) needs no look at the connection.
+// Xlib may have read events into its queue while it wrote a present.
+bool EventsQueued()
+{
+    return !g_display || XEventsQueued(g_display, QueuedAlready) > 0;
+}
+
+bool Stopping(WindowState& s)
+{
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.stopping;
+}
+
+// Each pass: take in the events when the X connection may hold some,
+// present a change when one is due, then sleep until an event, a wake,
+// the backstop or the next present falls due. A wake alone (the program
+// drew) needs no look at the connection. Returns once the process stops.
+void EventLoop(WindowState& s, int xfd)
+{
+    Uint32 last_present = SDL_GetTicks();
     bool pump = true;
     for (;;) {
         if (pump) {
             SDL_Event e;
             SDL_PumpEvents();
             while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
-                handle(e);
+                HandleEvent(e);
         }
-        {
-            std::lock_guard<std::mutex> lock(s.mutex);
-            if (s.stopping)
-                break;
-        }
+        if (Stopping(s))
+            return;
         int timeout = kLongestSleepMs;
         pump = false;
         if (!g_shm_open && g_canvas_dirty) {
@@ -545,7 +606,7 @@ void WindowThread()
                 if (g_canvas_dirty.exchange(false))
                     PresentDirtyFromWindowThread();
                 last_present = SDL_GetTicks();
-                pump = events_queued();
+                pump = EventsQueued();
                 continue;
             }
             timeout = static_cast<int>(kMinPresentIntervalMs - since);
@@ -565,16 +626,27 @@ void WindowThread()
             // event), a change the program's thread has not put yet goes out.
             if (g_shm_open && g_canvas_dirty.exchange(false)) {
                 PresentDirtyFromWindowThread();
-                pump = events_queued();
+                pump = EventsQueued();
             }
             pump = pump || ready <= 0 || (fds[0].revents != 0);
         } else {
             SDL_Event e;
             if (SDL_WaitEventTimeout(&e, timeout) && e.type != g_wake_event)
-                handle(e);
+                HandleEvent(e);
             pump = true;
         }
     }
+}
+
+void WindowThread()
+{
+    WindowState& s = WinState();
+    pthread_setname_np(pthread_self(), "kit-window");  // for top -H and the tests
+    TakeBackstopSignal();
+    int xfd = -1;
+    if (!OpenWindow(s, xfd))
+        return;
+    EventLoop(s, xfd);
     Park();
 }
 
@@ -626,7 +698,7 @@ void BackendOpen(int width, int height, const char* title, int left, int top)
     std::unique_lock<std::mutex> lock(s.mutex);
     s.opened_cv.wait(lock, [&] { return s.open_done; });
     if (!s.open_ok) {
-        std::fprintf(stderr, "cannot open the graphics window (is a display available?): %s\n", s.open_error.c_str());
+        std::fprintf(stderr, "cannot open the graphics window%s\n", s.open_error.c_str());
         std::fflush(nullptr);
         std::_Exit(1);
     }

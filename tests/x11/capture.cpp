@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -23,6 +24,18 @@ int TopShift(unsigned long mask)
     return top - 7;
 }
 
+// A channel as it is in the pixel, and the largest value its mask holds.
+unsigned long Native(unsigned long pixel, unsigned long mask)
+{
+    if (!mask)
+        return 0;
+    while (!(mask & 1)) {
+        mask >>= 1;
+        pixel >>= 1;
+    }
+    return pixel & mask;
+}
+
 unsigned char Channel(unsigned long pixel, unsigned long mask, int shift)
 {
     const unsigned long v = pixel & mask;
@@ -33,8 +46,14 @@ unsigned char Channel(unsigned long pixel, unsigned long mask, int shift)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: x11_capture WINDOW_ID OUT.rgb\n");
+    const bool channels = argc > 1 && std::strcmp(argv[1], "--channels") == 0;
+    if (channels) {
+        --argc;
+        ++argv;
+    }
+    if (channels ? argc < 4 || argc % 2 != 0 : argc != 3) {
+        std::fprintf(stderr,
+                     "usage: x11_capture WINDOW_ID OUT.rgb\n       x11_capture --channels WINDOW_ID X Y [X Y]...\n");
         return 2;
     }
     Display* d = XOpenDisplay(nullptr);
@@ -56,6 +75,22 @@ int main(int argc, char** argv)
     if (!img) {
         std::fprintf(stderr, "x11_capture: cannot read window %s (is it mapped?)\n", argv[1]);
         return 1;
+    }
+    if (channels) {
+        for (int i = 2; i + 1 < argc; i += 2) {
+            const int x = std::atoi(argv[i]), y = std::atoi(argv[i + 1]);
+            if (x < 0 || y < 0 || x >= a.width || y >= a.height) {
+                std::fprintf(stderr, "x11_capture: (%d, %d) is outside the window\n", x, y);
+                return 1;
+            }
+            const unsigned long p = XGetPixel(img, x, y);
+            std::printf("%lu %lu %lu %lu %lu %lu\n", Native(p, img->red_mask), Native(p, img->green_mask),
+                        Native(p, img->blue_mask), Native(img->red_mask, img->red_mask),
+                        Native(img->green_mask, img->green_mask), Native(img->blue_mask, img->blue_mask));
+        }
+        XDestroyImage(img);
+        XCloseDisplay(d);
+        return 0;
     }
     const int rs = TopShift(img->red_mask), gs = TopShift(img->green_mask), bs = TopShift(img->blue_mask);
     std::vector<unsigned char> rgb(static_cast<std::size_t>(a.width) * a.height * 3);

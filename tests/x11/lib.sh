@@ -8,9 +8,10 @@
 #   x11_workdir                   make a temporary directory, set X11_WORK
 #                                 (removed at exit unless X11_KEEP=1)
 #   x11_start_xvfb [WxH]          start Xvfb on a free display (default
-#                                 1920x1080, depth 24, no window manager),
-#                                 export DISPLAY, set X11_XVFB_PID (called
-#                                 again: one more server, DISPLAY names it)
+#                                 1920x1080, depth X11_XVFB_DEPTH or 24, no
+#                                 window manager), export DISPLAY, set
+#                                 X11_XVFB_PID (called again: one more
+#                                 server, DISPLAY names it)
 #   x11_stop_xvfb                 stop those servers (also done at exit)
 #   x11_session [WxH]             x11_workdir and x11_start_xvfb, then cd into
 #                                 X11_WORK
@@ -30,7 +31,9 @@
 #                                 X11_CAPTURE (the x11_capture program) in
 #                                 one cheap step, and FILE.png itself only
 #                                 when X11_KEEP=1; without it through xwd
-#                                 and ImageMagick, FILE.png too
+#                                 and ImageMagick, FILE.png too (exact at
+#                                 depth 24 only: ImageMagick reads a 16-bit
+#                                 BLACK as 080008)
 #   x11_pixel FILE.png X Y        print the pixel's colour as RRGGBB (upper case)
 #   x11_expect_pixel FILE.png X Y RRGGBB WHAT
 #                                 x11_fail unless the pixel has that colour
@@ -126,7 +129,7 @@ x11_start_xvfb() {
     # X11_XVFB_ARGS: more server options, e.g. "-extension MIT-SHM" for a
     # server that shares no memory with its clients, as a remote one.
     # shellcheck disable=SC2086
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset ${X11_XVFB_ARGS:-} 3>"$fdfile" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${size}x${X11_XVFB_DEPTH:-24}" -nolisten tcp -noreset ${X11_XVFB_ARGS:-} 3>"$fdfile" >/dev/null 2>&1 &
     X11_XVFB_PID=$!
     X11_XVFB_ALL="$X11_XVFB_ALL $X11_XVFB_PID"
     # Should this shell be killed outright (a test timeout), the server

@@ -20,6 +20,8 @@
 //                           prints "delaying", delays MS, prints "done"
 //   window_probe lineart    draws line art (see LineArt), prints "drawn",
 //                           then waits in getch
+//   window_probe palette    draws the sixteen colours (see Palette), prints
+//                           "drawn", then waits in getch
 //   window_probe busy MS    draws the test picture, prints "computing" and
 //                           computes MS without a kit call, prints "done",
 //                           then waits in getch
@@ -116,6 +118,21 @@ void LineArt()
     outtextxy(212, 912, " Lines and letters keep their colours when the window is scaled down: B/b P/p M/m C/c \n");
 }
 
+// The sixteen colours side by side: colour c fills the box from
+// (100 c + 20, 100) to (100 c + 99, 300), outline included; BLACK's box is
+// the background itself.
+void Palette()
+{
+    initwindow(1900, 1000, "Windows BGI", 0, 0, false, true);
+    for (int c = 1; c < 16; ++c) {
+        const int x = 100 * c + 20;
+        setcolor(c);
+        rectangle(x, 100, x + 79, 300);
+        setfillstyle(SOLID_FILL, c);
+        floodfill(x + 40, 200, c);
+    }
+}
+
 // SIGUSR1 is blocked from the start in every thread (the kit's and SDL's
 // inherit the mask), so it waits as pending until the probe looks.
 void HoldUntilSignal()
@@ -204,8 +221,11 @@ int main(int argc, char** argv)
         PlaySoundA(nullptr, nullptr, 0);
         return 0;
     }
-    if (std::strcmp(mode, "lineart") == 0) {
-        LineArt();
+    if (std::strcmp(mode, "lineart") == 0 || std::strcmp(mode, "palette") == 0) {
+        if (mode[0] == 'l')
+            LineArt();
+        else
+            Palette();
         std::printf("drawn\n");
         std::fflush(stdout);
         for (;;)
