@@ -133,7 +133,7 @@ int ReadPolygonQuietly(const char* path, short VERTEX[][2], int& J, int& J_ORIG,
         dup2(null, STDOUT_FILENO);
         dup2(captured != nullptr ? fileno(captured) : null, STDERR_FILENO);
     }
-    ReadPolygonFile(path, VERTEX, J, J_ORIG, NoEdgeLine::kWritten);
+    ReadPolygonFile(path, VERTEX, J, J_ORIG, NoEdgeLine::kWritten, LayoutNotes::kWritten);
     std::fflush(stdout);
     std::fflush(stderr);
     if (redirected) {
