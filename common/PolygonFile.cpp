@@ -515,7 +515,8 @@ FILE* OpenRegularFile(const char* name, char cause[kCauseSize])
 
 }  // namespace
 
-void ReadPolygonFile(const char* name, short VERTEX[][2], int& J, int& J_ORIG, NoEdgeLine noEdge, LayoutNotes notes)
+void ReadPolygonFile(const char* name, short VERTEX[][2], int& J, int& J_ORIG, NoEdgeLine noEdge, LayoutNotes notes,
+                     PolygonFileSummary* summary)
 {
     char cause[kCauseSize] = "";
     FILE* fin = OpenRegularFile(name, cause);
@@ -525,6 +526,8 @@ void ReadPolygonFile(const char* name, short VERTEX[][2], int& J, int& J_ORIG, N
     const TokenResult countRead = fin ? ReadNumber(fin, INT_MIN, INT_MAX, count, found) : kNotNumber;
     J = countRead == kTokenOk ? static_cast<int>(count) : 0;
     J_ORIG = J;
+    if (summary)
+        *summary = {countRead == kTokenOk ? count : 0, 0};
     std::fputs("\n", stdout);
     std::fflush(stdout);  // the console line shows before the points are read
 
@@ -604,6 +607,8 @@ void ReadPolygonFile(const char* name, short VERTEX[][2], int& J, int& J_ORIG, N
             ReportTrailingWords(name, last, t);
     }
     J_ORIG = J;
+    if (summary)
+        summary->pointsRead = J >= 0 ? J + 1 : 0;
     std::fclose(fin);
     if (noEdge == NoEdgeLine::kWritten && countAsRead <= 0)
         std::fprintf(stderr,

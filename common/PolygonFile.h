@@ -34,7 +34,14 @@
 //  - words after the last point, when all points were read: how many and how
 //    many of them are numbers, and, when they read as further points, the
 //    index of the last point that would take them in.
+// When `summary` is given it receives the count as the file gives it (0 when
+// there is none) and how many points were read in full.
 enum class NoEdgeLine { kLeftOut, kWritten };
 enum class LayoutNotes { kLeftOut, kWritten };
+struct PolygonFileSummary {
+    long long count;
+    int pointsRead;
+};
 void ReadPolygonFile(const char* name, short VERTEX[][2], int& J, int& J_ORIG,
-                     NoEdgeLine noEdge = NoEdgeLine::kLeftOut, LayoutNotes notes = LayoutNotes::kLeftOut);
+                     NoEdgeLine noEdge = NoEdgeLine::kLeftOut, LayoutNotes notes = LayoutNotes::kLeftOut,
+                     PolygonFileSummary* summary = nullptr);
