@@ -595,9 +595,9 @@ void ReadPolygonFile(const char* name, short VERTEX[][2], int& J, int& J_ORIG, N
     const bool withNotes = notes == LayoutNotes::kWritten;
     if (withNotes && n.seen && n.ordinal != in.stopNamedSeparator)
         std::fprintf(stderr,
-                     "%s: point %d: the separator after %s is the number %s: a separator is missing there, as in "
-                     "\"%s , %s\", and every number after it is read one place off (an x taken for a y); the points "
-                     "are kept as read\n",
+                     "%s: point %d: the separator after %s is the number %s: most likely a separator is missing "
+                     "there, as in \"%s , %s\", and the numbers after it are read one place off (an x taken for a y); "
+                     "the points are kept as read\n",
                      name, n.point, n.axis, n.text, n.numberBefore, n.text);
     if (stop[0] != '\0')
         std::fprintf(stderr, "%s: %s\n", name, stop);

@@ -28,9 +28,9 @@
 // programs do not), two layouts that read without a fault but are hardly
 // meant get one line each, the points read staying as they are:
 //  - the first separator word that is a plain number ("point 0: the
-//    separator after x is the number 120"): a separator is missing there and
-//    every number after it is read one place off (left out when the line
-//    that says why reading stopped names that same word);
+//    separator after x is the number 120"): most likely a separator is
+//    missing there, and the numbers after it are read one place off (left
+//    out when the line that says why reading stopped names that same word);
 //  - words after the last point, when all points were read: how many and how
 //    many of them are numbers, and, when they read as further points, the
 //    index of the last point that would take them in.
