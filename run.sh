@@ -31,10 +31,13 @@ Missing Debian packages are installed first (needs root or sudo).
 Give "--" before a FILE whose name starts with "-".
 
 Before the program starts, FILE is checked at once with that program's own
-reader and edge checks: what the run will complain about (the reader's
-messages, every edge it will reject and why, oblique edges, an open
-polygon) is printed on stderr. A good file prints nothing. To check a file
-without running: build/tools/check_polygon [-p cr] FILE.
+reader and whole road, without a window: what the run will meet (the
+reader's messages, every edge it will reject and why, oblique edges, the
+chain the rejections leave, an open polygon, a stop at the tooth-index
+message that waits for a key, a circuit cut at 700 points, Mosaic tiles
+without an inner point, the empty-input road) is printed on stderr. A good
+file prints nothing. To check a file without running:
+build/tools/check_polygon [-p cr] FILE.
 
 In the window: the banner (9 s), the polygon drawn and checked edge by edge,
 the circuit blinking, then the help line at the bottom. From then on:

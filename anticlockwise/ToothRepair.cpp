@@ -8,6 +8,8 @@
 #include "common/Tables.h"
 #include "kit/bgikit.h"
 
+#include <cstdio>
+
 namespace ar {
 
 namespace {
@@ -173,6 +175,7 @@ bool FindAlternativeIndex(Repair& R, int p)
         return UseAlternative(R, ToothIndex + 1);
 
     outtextxy(xtext + 50, ytext, kNoAlternativeMessage);
+    std::fprintf(stderr, kNoAlternativeConsoleLine, P[0], P[1]);
     getch();
     return R.haveBad;
 }

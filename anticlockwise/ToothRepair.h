@@ -5,13 +5,18 @@ namespace ar {
 
 // Drawn when a tooth point has no second offset vertex (see RepairVertex).
 inline constexpr char kNoAlternativeMessage[] = " ToothIndex not defined - Error occured\n";
+// The console line written with it (printf format: the tooth point's x, y).
+inline constexpr char kNoAlternativeConsoleLine[] =
+    "ToothIndex not defined: the tooth point (%d, %d) of the circuit has no second offset vertex; the window shows "
+    "the message and waits for a key: any key goes on\n";
 
 // Cleans the reversed circuit Z, I, C [0..W] (repeats dropped, 'f' tags
 // settled, the result left in Z, I, C) and copies it into U, K, E [0..WW];
 // every point tagged 'c' one grid step from the polygon vertex after its own
 // index is rebuilt through the shorter of its two offset vertices. When no
 // second offset vertex is found there, " ToothIndex not defined - Error
-// occured\n" is drawn at (xtext + 50, ytext) and one key is waited for; the
+// occured\n" is drawn at (xtext + 50, ytext), kNoAlternativeConsoleLine is
+// written on stderr and one key is waited for; the
 // one an earlier repair did not keep is used, or the point stays as it is.
 // A point whose routes would leave the polygons or the tables stays as it is.
 // Does nothing when t is a carriage return (13) or J is 0 or less.

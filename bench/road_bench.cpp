@@ -1,8 +1,9 @@
 // Speed of the whole road of each program on the headless kit: the 700-point
 // comb through all four display modes ("bpmc"), without a call record (as the
 // renderer runs it) and with one (as the tests run it); the PNG of its final
-// picture; and the 700-point zigzag above the window, whose drawing takes no
-// time. Figures are printed with their goals, not asserted.
+// picture; the 700-point zigzag above the window, whose drawing takes no
+// time; and the check of a polygon file (check_polygon) on the comb, which
+// runs the whole road too. Figures are printed with their goals, not asserted.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@
 #include "common/RunTables.h"
 #include "kit/headless.h"
 #include "tests/support/BigPolygons.h"
+#include "tools/PolygonCheck.h"
 
 namespace {
 
@@ -29,15 +31,16 @@ double Ms(Clock::time_point a, Clock::time_point b)
     return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
-// The two programs: name, polygon file, road.
+// The two programs: name, polygon file, road, and the check's name for it.
 struct Program {
     const char* name;
     const char* polygonFile;
     DemoRoad road;
+    CheckedProgram checked;
 };
 const Program kPrograms[] = {
-    {"DemoTavrin-AR", "DataPellorin-AR.txt", ar::RunDemoTavrinAR},
-    {"DemoTavrin-CR", "DataPellorin-CR.txt", cr::RunDemoTavrinCR},
+    {"DemoTavrin-AR", "DataPellorin-AR.txt", ar::RunDemoTavrinAR, CheckedProgram::kAnticlockwise},
+    {"DemoTavrin-CR", "DataPellorin-CR.txt", cr::RunDemoTavrinCR, CheckedProgram::kClockwise},
 };
 
 bool WritePolygon(const std::string& path, const std::vector<bigpoly::Pt>& pts)
@@ -111,6 +114,26 @@ Spread Of(std::vector<double> v)
 
 constexpr int kRuns = 7;
 
+// The check of the polygon file at `file` (the reader and the whole road).
+void CheckFigures(const Program& program, const std::string& file, const char* what)
+{
+    std::vector<double> checkMs;
+    int checkLines = 0;
+    for (int k = 0; k < kRuns; ++k) {
+        std::FILE* report = std::tmpfile();
+        if (!report)
+            return;
+        const Clock::time_point t0 = Clock::now();
+        checkLines = CheckPolygonFile(file.c_str(), program.checked, report);
+        const Clock::time_point t1 = Clock::now();
+        std::fclose(report);
+        checkMs.push_back(Ms(t0, t1));
+    }
+    const Spread c = Of(checkMs);
+    std::printf("  check of the %s's file (reader and whole road): %.1f / %.1f ms, %d lines (goal < 200 ms)\n", what,
+                c.min, c.median, checkLines);
+}
+
 // The figures of one program, run in `dir`.
 int Bench(const Program& program, const std::string& dir)
 {
@@ -154,6 +177,8 @@ int Bench(const Program& program, const std::string& dir)
     std::printf("  with the call record:  %.1f / %.1f ms, %zu calls kept\n", r.min, r.median, last.calls);
     std::printf("  PNG of the final picture: %.1f / %.1f ms, %ld bytes (goal <= 30 ms)\n", p.min, p.median, pngBytes);
 
+    CheckFigures(program, file, "700-point comb");
+
     if (!WritePolygon(file, bigpoly::ZigzagAboveWindow()))
         return 1;
     const Run z = RoadOnce(program, store, "bpmc", kit::kDefaultRecordLimit);
@@ -161,6 +186,7 @@ int Bench(const Program& program, const std::string& dir)
         "%s, headless road, 700-point zigzag above the window, keys \"bpmc\": %.1f ms, %zu calls kept, "
         "%.1f s of delays\n",
         program.name, z.ms, z.calls, z.virtualMs / 1000.0);
+    CheckFigures(program, file, "700-point zigzag");
 
     std::remove(file.c_str());
     std::remove(png.c_str());

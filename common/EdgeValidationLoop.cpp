@@ -93,6 +93,19 @@ bool StraightEdge(const short* from, const short* to, Edge& edge)
 void AnimateAlong(const Edge& edge, AnimationPen pen, short start, short target, int ms)
 {
     short moving = start;
+    // A line wholly outside the window, from the pen through the first step
+    // to the target, has no step that draws or waits: the pen goes to the
+    // target at once, as the steps would have taken it there.
+    if (moving != target) {
+        const short first = StepToward(moving, target);
+        const bool vertical = edge.kind == kVerticalEdge;
+        const int fx = vertical ? edge.from[0] : first, fy = vertical ? first : edge.from[1];
+        const int tx = vertical ? edge.from[0] : target, ty = vertical ? target : edge.from[1];
+        if (!LineTouchesWindow(pen.x, pen.y, fx, fy) && !LineTouchesWindow(fx, fy, tx, ty)) {
+            pen = {tx, ty, true};
+            moving = target;
+        }
+    }
     while (moving != target) {
         moving = StepToward(moving, target);
         if (edge.kind == kVerticalEdge)

@@ -52,7 +52,8 @@ bool AppendCircuitEntry(CircuitWriting& Out, short x, short y, int Index, char T
 
 void ReportCircuitCut(const char* Circuit)
 {
-    std::fprintf(stderr, "%s needs more than %d points: cut at entry %d\n", Circuit, kTableSize, kLastEntry);
+    std::fputs(Circuit, stderr);
+    std::fprintf(stderr, kCircuitCutTail, kTableSize, kLastEntry);
 }
 
 void ReversePointList(short P[][2], int Last, short Scratch[][2])

@@ -59,7 +59,9 @@ int MergeCircuit(const short Z[][2], const int I[], const char C[], int Last, co
 }
 
 // The one line on stderr of a circuit cut at the tables' last entry:
-//   "<Circuit> needs more than 700 points: cut at entry 699\n".
+//   "<Circuit> needs more than 700 points: cut at entry 699\n", the circuit's
+// name followed by kCircuitCutTail (printf format: 700, 699).
+inline constexpr char kCircuitCutTail[] = " needs more than %d points: cut at entry %d\n";
 void ReportCircuitCut(const char* Circuit);
 
 // Reverses P[0..Last] through Scratch: afterwards P[k] and Scratch[k] both

@@ -48,6 +48,7 @@ struct TokenText {
     bool glued;
     unsigned char raw[kRawChars];
     int rawLength;
+    int ordinal;  // a separator word's place among the separators read (from 1), 0 for others
 };
 
 void StartToken(TokenText& t)
@@ -58,6 +59,7 @@ void StartToken(TokenText& t)
     t.digits = false;
     t.glued = false;
     t.rawLength = 0;
+    t.ordinal = 0;
 }
 
 void AddToToken(TokenText& t, int c)
@@ -170,6 +172,36 @@ bool StartsLikeNumber(const TokenText& t)
     return t.rawLength >= 2 && (t.raw[0] == '+' || t.raw[0] == '-') && IsDigit(t.raw[1]);
 }
 
+// Whether the whole word is a number: an optional sign and digits, nothing else.
+bool IsPlainNumber(const TokenText& t)
+{
+    if (t.rawLength < t.chars || t.rawLength == 0)
+        return false;  // longer than kept: no number this long is meant
+    int k = t.raw[0] == '+' || t.raw[0] == '-' ? 1 : 0;
+    if (k >= t.rawLength)
+        return false;
+    for (; k < t.rawLength; ++k)
+        if (!IsDigit(t.raw[k]))
+            return false;
+    return true;
+}
+
+// A byte that an editor shows as nothing (or as nothing one can read): a
+// control byte other than white space, or DEL.
+bool IsInvisible(unsigned char c)
+{
+    return (c < 32 && !IsWhite(c)) || c == 127;
+}
+
+// The first invisible byte among the first bytes of `t`, or -1.
+int FirstInvisible(const TokenText& t)
+{
+    for (int k = 0; k < t.rawLength; ++k)
+        if (IsInvisible(t.raw[k]))
+            return t.raw[k];
+    return -1;
+}
+
 // The leading characters of `t` (as shown) for which `keep` holds, the first
 // one always.
 void LeadingPart(const TokenText& t, bool (*keep)(int), char part[kRawChars + 1])
@@ -183,7 +215,7 @@ void LeadingPart(const TokenText& t, bool (*keep)(int), char part[kRawChars + 1]
 }
 
 // Room for the reason a point could not be read.
-constexpr int kProblemSize = 320;
+constexpr int kProblemSize = 720;
 
 // What stood around the token at which reading a point stopped: the word
 // that touches the number before it (a separator glued to it, or, for x of
@@ -195,12 +227,16 @@ struct Surroundings {
     bool afterCount;
 };
 
+// What DescribeLikelyCause found.
+enum LikelyCause { kNoCause, kCauseNamed, kMissingSeparatorNamed };
+
 // A reason that names what a person most likely wrote, when the word before
-// the failure shows it; false when it shows nothing.
-bool DescribeLikelyCause(const Surroundings& s, char problem[kProblemSize])
+// the failure shows it: kMissingSeparatorNamed when that word is a number
+// read as a separator, kNoCause when it shows nothing.
+LikelyCause DescribeLikelyCause(const Surroundings& s, char problem[kProblemSize])
 {
     if (!s.word || s.word->rawLength == 0)
-        return false;
+        return kNoCause;
     const TokenText& w = *s.word;
     const char* number = s.numberBefore ? s.numberBefore->text : "";
     if (w.glued && w.rawLength >= 2 && w.raw[0] == '.' && IsDigit(w.raw[1])) {
@@ -209,7 +245,7 @@ bool DescribeLikelyCause(const Surroundings& s, char problem[kProblemSize])
         std::snprintf(
             problem, kProblemSize, "\"%s%s\" is not a whole number: %s", number, fraction,
             s.afterCount ? "the index of the last point is a whole number" : "coordinates are whole numbers of pixels");
-        return true;
+        return kCauseNamed;
     }
     if (w.glued && IsLetter(w.raw[0]) && !w.digits) {
         char letters[kRawChars + 1];
@@ -221,31 +257,62 @@ bool DescribeLikelyCause(const Surroundings& s, char problem[kProblemSize])
             hint = ", and the letter is no one";
         std::snprintf(problem, kProblemSize, "\"%s%s\" is a number with letters glued to it: a number is digits only%s",
                       number, letters, hint);
-        return true;
+        return kCauseNamed;
     }
     if (!w.glued && StartsLikeNumber(w) && !s.afterCount) {
         char second[kRawChars + 1];
         LeadingPart(w, IsDigit, second);
         std::snprintf(problem, kProblemSize, "a separator is missing between the numbers %s and %s, as in \"%s , %s\"",
                       number, second, number, second);
-        return true;
+        return kMissingSeparatorNamed;
     }
     if (w.digits && !s.afterCount) {
         std::snprintf(problem, kProblemSize,
                       "the separator \"%s\" holds digits: blanks are needed around separators, as in \"120 , 240\"",
                       w.text);
-        return true;
+        return kCauseNamed;
     }
-    return false;
+    return kNoCause;
+}
+
+// The words a message appends for a byte that an editor does not show in
+// the word before the failure (the token found shows its own bytes): the
+// word and the byte as \xHH; false when it holds none.
+constexpr int kHintSize = 384;
+bool DescribeInvisibleByte(const Surroundings& s, char hint[kHintSize])
+{
+    const TokenText* holder = s.word;
+    if (!holder || FirstInvisible(*holder) < 0)
+        return false;
+    const int byte = FirstInvisible(*holder);
+    const char* number = s.numberBefore ? s.numberBefore->text : "";
+    char where[256];
+    if (holder->glued)
+        std::snprintf(where, sizeof where, "the word before it, \"%s\", glued to %s,", holder->text, number);
+    else
+        std::snprintf(where, sizeof where, "the word before it, \"%s\",", holder->text);
+    std::snprintf(hint, kHintSize, "; %s holds the byte \\x%02x (%s), which an editor does not show: remove it",
+                  where, static_cast<unsigned>(byte), byte == 0 ? "a NUL byte" : "a control byte");
+    return true;
 }
 
 // Why coordinate `axis` ("x" or "y") could not be read, the token found and
-// what stood before it given.
-void DescribeProblem(TokenResult r, const char* axis, const TokenText& found, const Surroundings& s,
-                     char problem[kProblemSize])
+// what stood before it given; kMissingSeparatorNamed when the reason is that
+// the word before it is a number read as a separator.
+LikelyCause DescribeProblem(TokenResult r, const char* axis, const TokenText& found, const Surroundings& s,
+                            char problem[kProblemSize])
 {
-    if (DescribeLikelyCause(s, problem))
-        return;
+    char invisible[kHintSize];
+    if (s.word != &found && DescribeInvisibleByte(s, invisible)) {
+        if (r == kFileEnds)
+            std::snprintf(problem, kProblemSize, "the file ends%s", invisible);
+        else
+            std::snprintf(problem, kProblemSize, "%s is not a number: found \"%s\"%s", axis, found.text, invisible);
+        return kCauseNamed;
+    }
+    const LikelyCause cause = DescribeLikelyCause(s, problem);
+    if (cause != kNoCause)
+        return cause;
     if (r == kNotNumber && s.afterCount)
         std::snprintf(problem, kProblemSize,
                       "%s is not a number: found \"%s\"; no separator follows the index of the last point (%s), "
@@ -257,15 +324,58 @@ void DescribeProblem(TokenResult r, const char* axis, const TokenText& found, co
         std::snprintf(problem, kProblemSize, "%s is outside -32768 to 32767: found \"%s\"", axis, found.text);
     else
         std::snprintf(problem, kProblemSize, "the file ends");
+    return kNoCause;
 }
 
-// The reading of the points: the stream and the last number read (the count
-// at first), which the messages name.
+// The first separator word that is a plain number ("120"): there a
+// separator is missing, and every number after it is read one place off.
+struct NumberAsSeparator {
+    bool seen;
+    int point;         // the point whose x or y it follows
+    const char* axis;  // "x" or "y"
+    int ordinal;       // its place among the separators
+    char text[4 * kShownChars + 4];
+    char numberBefore[4 * kShownChars + 4];  // the x or y it follows
+};
+
+// The reading of the points: the stream, the last number read (the count at
+// first), which the messages name, the separators read so far, the first of
+// them that is a plain number, and the separator a stop message named as a
+// number read as a separator (0 for none).
 struct PointReading {
     FILE* fin;
     TokenText lastNumber;
     bool lastIsCount;
+    int separators;
+    NumberAsSeparator numberAsSeparator;
+    int stopNamedSeparator;
 };
+
+// Reads the separator word after `axis` of point `point` into `word`; false
+// at the end of the file.
+bool ReadSeparatorOfPoint(PointReading& in, int point, const char* axis, TokenText& word)
+{
+    if (!ReadSeparator(in.fin, word))
+        return false;
+    word.ordinal = ++in.separators;
+    NumberAsSeparator& n = in.numberAsSeparator;
+    if (!n.seen && IsPlainNumber(word)) {
+        n.seen = true;
+        n.point = point;
+        n.axis = axis;
+        n.ordinal = word.ordinal;
+        std::snprintf(n.text, sizeof n.text, "%s", word.text);
+        std::snprintf(n.numberBefore, sizeof n.numberBefore, "%s", in.lastNumber.text);
+    }
+    return true;
+}
+
+// Notes that a stop message names `word` as a number read as a separator.
+void NoteStopCause(PointReading& in, LikelyCause cause, const TokenText* word)
+{
+    if (cause == kMissingSeparatorNamed && word)
+        in.stopNamedSeparator = word->ordinal;
+}
 
 // Reads point i (its leading separator for i > 0); true on success, else
 // false with the reason in `problem`.
@@ -274,7 +384,7 @@ bool ReadPoint(PointReading& in, int i, short& x, short& y, char problem[kProble
     TokenText leading, middle, found;
     StartToken(leading);
     StartToken(middle);
-    if (i > 0 && !ReadSeparator(in.fin, leading)) {
+    if (i > 0 && !ReadSeparatorOfPoint(in, i - 1, "y", leading)) {
         std::snprintf(problem, kProblemSize, "the file ends");
         return false;
     }
@@ -284,27 +394,62 @@ bool ReadPoint(PointReading& in, int i, short& x, short& y, char problem[kProble
         // x of point 0 follows the count with no separator: what touches the
         // count is the token found.
         const TokenText* word = i > 0 ? &leading : (r == kFileEnds ? nullptr : &found);
-        DescribeProblem(r, "x", found, {word, &in.lastNumber, in.lastIsCount}, problem);
+        NoteStopCause(in, DescribeProblem(r, "x", found, {word, &in.lastNumber, in.lastIsCount}, problem), word);
         return false;
     }
     x = static_cast<short>(value);
     const TokenText before = in.lastNumber;  // the number before the leading separator
     in.lastNumber = found;
     in.lastIsCount = false;
-    if (!ReadSeparator(in.fin, middle)) {
+    if (!ReadSeparatorOfPoint(in, i, "x", middle)) {
         // A number where the leading separator belongs shows as the file ending here.
-        if (i == 0 || !DescribeLikelyCause({&leading, &before, false}, problem))
+        const LikelyCause cause = i == 0 ? kNoCause : DescribeLikelyCause({&leading, &before, false}, problem);
+        NoteStopCause(in, cause, &leading);
+        if (cause == kNoCause)
             std::snprintf(problem, kProblemSize, "the file ends");
         return false;
     }
     r = ReadNumber(in.fin, SHRT_MIN, SHRT_MAX, value, found);
     if (r != kTokenOk) {
-        DescribeProblem(r, "y", found, {&middle, &in.lastNumber, false}, problem);
+        NoteStopCause(in, DescribeProblem(r, "y", found, {&middle, &in.lastNumber, false}, problem), &middle);
         return false;
     }
     y = static_cast<short>(value);
     in.lastNumber = found;
     return true;
+}
+
+// What follows the last point read: the words (up to the end of the file)
+// and how many of them are plain numbers.
+struct Trailing {
+    long long words, numbers;
+};
+
+Trailing CountTrailingWords(FILE* fin)
+{
+    Trailing t = {0, 0};
+    TokenText word;
+    while (ReadSeparator(fin, word)) {
+        ++t.words;
+        t.numbers += IsPlainNumber(word);
+    }
+    return t;
+}
+
+// One line on what follows the last point read, point `last`: how many words
+// and numbers, and, when they read as further points (separator, x,
+// separator, y), the index of the last point that would take them in.
+void ReportTrailingWords(const char* name, int last, const Trailing& t)
+{
+    const bool asPoints = t.words % 4 == 0 && t.numbers * 2 == t.words;
+    char more[128] = "";
+    if (asPoints && last + t.words / 4 <= kLastEntry)
+        std::snprintf(more, sizeof more, " (with them as %lld more point%s it would be %lld)", t.words / 4,
+                      t.words == 4 ? "" : "s", last + t.words / 4);
+    std::fprintf(stderr,
+                 "%s: the file goes on after the last point read (point %d, as the index of the last point says): "
+                 "%lld more word%s, %lld of them number%s, not read; the index of the last point may be wrong%s\n",
+                 name, last, t.words, t.words == 1 ? "" : "s", t.numbers, t.numbers == 1 ? "" : "s", more);
 }
 
 // Room for the cause of a failed open: the system's text and a few words.
@@ -370,7 +515,8 @@ FILE* OpenRegularFile(const char* name, char cause[kCauseSize])
 
 }  // namespace
 
-void ReadPolygonFile(const char* name, short VERTEX[][2], int& J, int& J_ORIG, NoEdgeLine noEdge)
+void ReadPolygonFile(const char* name, short VERTEX[][2], int& J, int& J_ORIG, NoEdgeLine noEdge, LayoutNotes notes,
+                     PolygonFileSummary* summary)
 {
     char cause[kCauseSize] = "";
     FILE* fin = OpenRegularFile(name, cause);
@@ -380,6 +526,8 @@ void ReadPolygonFile(const char* name, short VERTEX[][2], int& J, int& J_ORIG, N
     const TokenResult countRead = fin ? ReadNumber(fin, INT_MIN, INT_MAX, count, found) : kNotNumber;
     J = countRead == kTokenOk ? static_cast<int>(count) : 0;
     J_ORIG = J;
+    if (summary)
+        *summary = {countRead == kTokenOk ? count : 0, 0};
     std::fputs("\n", stdout);
     std::fflush(stdout);  // the console line shows before the points are read
 
@@ -423,24 +571,44 @@ void ReadPolygonFile(const char* name, short VERTEX[][2], int& J, int& J_ORIG, N
     }
 
     const int countAsRead = J;
-    PointReading in = {fin, found, true};
+    PointReading in = {fin, found, true, 0, {}, 0};
     const int last = J;
+    bool readToTheLast = true;
+    char stop[kProblemSize + 128] = "";
     for (int i = 0; i <= last; ++i) {
         short x = 0, y = 0;
         char problem[kProblemSize];
         if (!ReadPoint(in, i, x, y, problem)) {
             J = i - 1;
+            readToTheLast = false;
             if (J >= 0)
-                std::fprintf(stderr, "%s: reading stopped at point %d (%s); points 0 to %d kept\n", name, i, problem,
-                             J);
+                std::snprintf(stop, sizeof stop, "reading stopped at point %d (%s); points 0 to %d kept", i, problem,
+                              J);
             else
-                std::fprintf(stderr, "%s: reading stopped at point 0 (%s); no points kept\n", name, problem);
+                std::snprintf(stop, sizeof stop, "reading stopped at point 0 (%s); no points kept", problem);
             break;
         }
         VERTEX[i][0] = x;
         VERTEX[i][1] = y;
     }
+    const NumberAsSeparator& n = in.numberAsSeparator;
+    const bool withNotes = notes == LayoutNotes::kWritten;
+    if (withNotes && n.seen && n.ordinal != in.stopNamedSeparator)
+        std::fprintf(stderr,
+                     "%s: point %d: the separator after %s is the number %s: most likely a separator is missing "
+                     "there, as in \"%s , %s\", and the numbers after it are read one place off (an x taken for a y); "
+                     "the points are kept as read\n",
+                     name, n.point, n.axis, n.text, n.numberBefore, n.text);
+    if (stop[0] != '\0')
+        std::fprintf(stderr, "%s: %s\n", name, stop);
+    if (withNotes && readToTheLast && count == last && last >= 0) {
+        const Trailing t = CountTrailingWords(fin);
+        if (t.words > 0)
+            ReportTrailingWords(name, last, t);
+    }
     J_ORIG = J;
+    if (summary)
+        summary->pointsRead = J >= 0 ? J + 1 : 0;
     std::fclose(fin);
     if (noEdge == NoEdgeLine::kWritten && countAsRead <= 0)
         std::fprintf(stderr,

@@ -21,7 +21,27 @@
 // around it show one: letters glued to a number ("48O"), a missing separator
 // ("120 480"), a fraction ("120.5"), separators without blanks ("120,120"),
 // a separator after the count ("4 ,"); a file that starts with a byte order
-// mark is named as such.
+// mark is named as such, and a separator word glued to a number that holds a
+// byte an editor does not show (a NUL byte, another control byte) names the
+// byte as \xHH.
+// With LayoutNotes::kWritten (the check of a polygon file asks for them; the
+// programs do not), two layouts that read without a fault but are hardly
+// meant get one line each, the points read staying as they are:
+//  - the first separator word that is a plain number ("point 0: the
+//    separator after x is the number 120"): most likely a separator is
+//    missing there, and the numbers after it are read one place off (left
+//    out when the line that says why reading stopped names that same word);
+//  - words after the last point, when all points were read: how many and how
+//    many of them are numbers, and, when they read as further points, the
+//    index of the last point that would take them in.
+// When `summary` is given it receives the count as the file gives it (0 when
+// there is none) and how many points were read in full.
 enum class NoEdgeLine { kLeftOut, kWritten };
+enum class LayoutNotes { kLeftOut, kWritten };
+struct PolygonFileSummary {
+    long long count;
+    int pointsRead;
+};
 void ReadPolygonFile(const char* name, short VERTEX[][2], int& J, int& J_ORIG,
-                     NoEdgeLine noEdge = NoEdgeLine::kLeftOut);
+                     NoEdgeLine noEdge = NoEdgeLine::kLeftOut, LayoutNotes notes = LayoutNotes::kLeftOut,
+                     PolygonFileSummary* summary = nullptr);

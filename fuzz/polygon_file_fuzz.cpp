@@ -57,13 +57,14 @@ void FillUnwritten(Table& t)
 
 // Runs the reader on `path`; checks the console line, the stderr lines, the
 // guards and that nothing past the points read was written.
-void ReadChecked(Table& t, const std::string& path, int& J, int& J_ORIG, std::string& err, const char* what)
+void ReadChecked(Table& t, const std::string& path, int& J, int& J_ORIG, std::string& err, const char* what,
+                 LayoutNotes notes = LayoutNotes::kLeftOut)
 {
     FillUnwritten(t);
     J = J_ORIG = INT_MIN + 1;
     fuzz::RunCapture cap;
     cap.Start();
-    ReadPolygonFile(path.c_str(), t.data(), J, J_ORIG);
+    ReadPolygonFile(path.c_str(), t.data(), J, J_ORIG, NoEdgeLine::kLeftOut, notes);
     cap.Finish();
     err = cap.err;
     if (cap.out != "\n")
@@ -113,6 +114,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (e.Message() != !err.empty())
         fuzz::Fail("stderr is \"%s\" where the file %s", err.c_str(),
                    e.Message() ? "has a fault to report" : "is good");
+
+    // With the notes on the file's layout (as the check asks) the same points
+    // are read; the notes only add lines.
+    {
+        int JN = 0, JN_ORIG = 0;
+        std::string noted;
+        ReadChecked(*gSecond, path, JN, JN_ORIG, noted, "reading the file with the layout notes",
+                    LayoutNotes::kWritten);
+        if (JN != J || noted.size() < err.size())
+            fuzz::Fail("with the layout notes J = %d (without %d), stderr \"%s\"", JN, J, noted.c_str());
+        for (int k = 0; k <= J; ++k)
+            if (std::memcmp((*gSecond)[k], (*gFirst)[k], sizeof(short[2])) != 0)
+                fuzz::Fail("with the layout notes point %d reads as (%d, %d), without (%d, %d)", k, (*gSecond)[k][0],
+                           (*gSecond)[k][1], (*gFirst)[k][0], (*gFirst)[k][1]);
+    }
 
     // Write what was read, and read it back: the same count and points, silently.
     fuzz::RunCapture cap;

@@ -55,18 +55,20 @@ protected:
 
     // Reads `text` (no file when absent) through the reader, with stdout and
     // stderr captured. VERTEX starts filled with a marker value.
-    ReadResult Read(const std::optional<std::string>& text, NoEdgeLine noEdge = NoEdgeLine::kLeftOut)
+    ReadResult Read(const std::optional<std::string>& text, NoEdgeLine noEdge = NoEdgeLine::kLeftOut,
+                    LayoutNotes notes = LayoutNotes::kLeftOut, PolygonFileSummary* summary = nullptr)
     {
         std::remove("DataPellorin-AR.txt");
         if (text) {
             std::ofstream f("DataPellorin-AR.txt", std::ios::binary);
             f << *text;
         }
-        return ReadNamed("DataPellorin-AR.txt", noEdge);
+        return ReadNamed("DataPellorin-AR.txt", noEdge, notes, summary);
     }
 
     // Reads whatever `name` is, in the same way.
-    ReadResult ReadNamed(const char* name, NoEdgeLine noEdge = NoEdgeLine::kLeftOut)
+    ReadResult ReadNamed(const char* name, NoEdgeLine noEdge = NoEdgeLine::kLeftOut,
+                         LayoutNotes notes = LayoutNotes::kLeftOut, PolygonFileSummary* summary = nullptr)
     {
         ReadResult r;
         for (auto& p : r.VERTEX)
@@ -74,7 +76,7 @@ protected:
         capture::FlushAll();
         {
             capture::Capture out(1), err(2);
-            ReadPolygonFile(name, r.VERTEX, r.J, r.J_ORIG, noEdge);
+            ReadPolygonFile(name, r.VERTEX, r.J, r.J_ORIG, noEdge, notes, summary);
             capture::FlushAll();
             r.err = err.Finish();
             r.out = out.Finish();
@@ -443,6 +445,19 @@ TEST_F(PolygonFileTest, MessagesNameTheLikelyCause)
          none,
          {"the separator \",120,240,120,240,240,120...\" holds digits: blanks are needed around separators"},
          "missing"},
+        {"a NUL byte glued to x, read as the separator",
+         std::string("4\n120 , 120 , 240\0 , 120 , 240 , 240 , 120 , 240 , 120 , 120\n", 61),
+         true,
+         {{120, 120}},
+         {"point 1", "y is not a number: found \",\"", "the word before it, \"\\x00\", glued to 240,",
+          "holds the byte \\x00 (a NUL byte), which an editor does not show: remove it"},
+         "missing"},
+        {"a control byte alone between blanks, read as the separator",
+         "4\n120 , 120 , 240 \x01 , 120 , 240 , 240 , 120 , 240 , 120 , 120\n",
+         true,
+         {{120, 120}},
+         {"point 1", "the word before it, \"\\x01\",", "holds the byte \\x01 (a control byte)"},
+         "glued"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -480,6 +495,97 @@ TEST_F(PolygonFileTest, GoodFilesThatLookLikeFaultsStaySilent)
         EXPECT_EQ(r.points, kSquare);
         EXPECT_EQ(r.err, "");
     }
+}
+
+// Two layouts that read without a fault but are hardly meant get a note
+// each when asked for (as the check asks), and none otherwise (as the
+// programs read); the points read are the same either way. The summary
+// gives the count as written and the points read in full.
+TEST_F(PolygonFileTest, LayoutNotesWhenAskedFor)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<Point> points;
+        long long count;
+        std::vector<std::string> words;  // of the note; empty: no note
+    } cases[] = {
+        {"a number for the separator after x of point 0, all points read",
+         "1\n120 120 240 120 240 240 120\n",
+         {{120, 240}, {240, 120}},
+         1,
+         {"DataPellorin-AR.txt: point 0: the separator after x is the number 120: most likely a separator is "
+          "missing there, as in \"120 , 120\"",
+          "read one place off", "the points are kept as read"}},
+        {"a number for the separator after y of point 1",
+         "3\n120 , 120 , 240 , 120 360 240 , 240 , 120 , 120\n",
+         {{120, 120}, {240, 120}, {240, 240}, {120, 120}},
+         3,
+         {"point 1: the separator after y is the number 360", "as in \"120 , 360\""}},
+        {"a signed number for a separator", "1\n120 -5 240 , 120 , 120\n", {{120, 240}, {120, 120}}, 1,
+         {"point 0: the separator after x is the number -5"}},
+        {"two more points than the index says",
+         "4\n120 , 120 , 240 , 120 , 240 , 240 , 120 , 240 , 120 , 120 , 360 , 120 , 120 , 120\n",
+         kSquare,
+         4,
+         {"DataPellorin-AR.txt: the file goes on after the last point read (point 4, as the index of the last point "
+          "says): 8 more words, 4 of them numbers, not read; the index of the last point may be wrong (with them as 2 "
+          "more points it would be 6)"}},
+        {"one word after the last y",
+         "4\n120 , 120 , 240 , 120 , 240 , 240 , 120 , 240 , 120 , 120 ,\n",
+         kSquare,
+         4,
+         {"the file goes on after the last point read (point 4, as the index of the last point says): 1 more word, 0 "
+          "of them numbers, not read; the index of the last point may be wrong\n"}},
+        {"white space after the last y", "4\n120 , 120 , 240 , 120 , 240 , 240 , 120 , 240 , 120 , 120\n\n  \t\n",
+         kSquare, 4, {}},
+        {"letters and signs as separators", "4 120 a 120 b 240 ; 120 - 240 + 240 , 120 , 240 , 120 , 120", kSquare, 4,
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ReadResult plain = Read(c.text);
+        EXPECT_EQ(plain.err, "") << "the programs' reader says nothing";
+        EXPECT_EQ(plain.points, c.points);
+        PolygonFileSummary summary = {-99, -99};
+        const ReadResult noted = Read(c.text, NoEdgeLine::kLeftOut, LayoutNotes::kWritten, &summary);
+        EXPECT_EQ(noted.points, c.points);
+        EXPECT_EQ(noted.out, "\n");
+        EXPECT_EQ(summary.count, c.count);
+        EXPECT_EQ(summary.pointsRead, static_cast<int>(c.points.size()));
+        EXPECT_EQ(Lines(noted.err), c.words.empty() ? 0 : 1) << noted.err;
+        for (const std::string& w : c.words)
+            EXPECT_NE(noted.err.find(w), std::string::npos) << "\"" << w << "\" not in " << noted.err;
+    }
+}
+
+// A number read as a separator is named once: when reading stops at it, by
+// the line that says why; otherwise by the note, before that line. No note
+// follows a file whose reading stopped, or whose count was cut to 699.
+TEST_F(PolygonFileTest, NumberForASeparatorIsNamedOnce)
+{
+    const ReadResult stopped = Read(std::string("4\n120 120 240 120 240 240 120 240 120 120\n"), NoEdgeLine::kLeftOut,
+                                    LayoutNotes::kWritten);
+    EXPECT_EQ(stopped.points, (std::vector<Point>{{120, 240}, {240, 120}}));
+    ASSERT_EQ(Lines(stopped.err), 2) << stopped.err;
+    EXPECT_EQ(stopped.err.rfind("DataPellorin-AR.txt: point 0: the separator after x is the number 120", 0), 0u)
+        << stopped.err;
+    EXPECT_NE(stopped.err.find("\nDataPellorin-AR.txt: reading stopped at point 2 ("), std::string::npos)
+        << stopped.err;
+
+    const ReadResult atTheStop = Read(std::string("4\n120 , 120 , 240 , 120 , 240 , 240 , 120 240 , 120 , 120\n"),
+                                      NoEdgeLine::kLeftOut, LayoutNotes::kWritten);
+    ASSERT_EQ(Lines(atTheStop.err), 1) << atTheStop.err;
+    EXPECT_NE(atTheStop.err.find("reading stopped at point 3 (a separator is missing between the numbers 120 and 240"),
+              std::string::npos)
+        << atTheStop.err;
+
+    std::string big = "800\n";
+    for (int k = 0; k < 801; ++k)
+        big += std::string(k ? " , " : "") + std::to_string(100 + k % 2 * 12) + " , 100";
+    const ReadResult capped = Read(big, NoEdgeLine::kLeftOut, LayoutNotes::kWritten);
+    ASSERT_EQ(Lines(capped.err), 1) << capped.err;
+    EXPECT_NE(capped.err.find("only points 0 to 699 are read"), std::string::npos) << capped.err;
 }
 
 // An index of the last point of 0 or less gives no edge: asked for (as the

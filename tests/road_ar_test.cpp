@@ -297,7 +297,10 @@ TEST_F(RoadTest, ToothMessageTakesOneKeyAndTheRunGoesOn)
         ExpectWindowBannerSound(kit::Calls());
         ExpectStopAtTheEnd(r);
         EXPECT_EQ(r.out, "\n");
-        EXPECT_EQ(r.err, "");
+        // One console line at the stop, naming the tooth point and that a key goes on.
+        EXPECT_EQ(r.err,
+                  "ToothIndex not defined: the tooth point (900, 500) of the circuit has no second offset vertex; the "
+                  "window shows the message and waits for a key: any key goes on\n");
         EXPECT_EQ(r.tables.J_ORIG, 8);
         EXPECT_EQ(r.tables.J, 8);
 

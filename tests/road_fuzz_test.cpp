@@ -11,6 +11,7 @@
 #include "tests/support/RoadRunner.h"
 #include "tests/support/RoadWorkDir.h"
 
+#include "anticlockwise/ToothRepair.h"
 #include "common/Tables.h"
 #include "kit/headless.h"
 
@@ -315,6 +316,9 @@ void ReadsInFull(Case& c, const std::vector<Pt>& pts)
 
 const std::string kOutsideWindowNote =
     "DataPellorin-AR.txt: the polygon has points outside the 1900 x 1000 window; what lies outside is not drawn\n";
+// The start of the console line at a tooth-index stop, up to the tooth point.
+const std::string kToothStopStart =
+    std::string(ar::kNoAlternativeConsoleLine).substr(0, std::string(ar::kNoAlternativeConsoleLine).find('%'));
 
 std::vector<int> KeyScript(std::mt19937& rng)
 {
@@ -573,6 +577,18 @@ void CheckRun(const Case& c, const road::RoadResult& r)
         err.erase(from, to == std::string::npos ? std::string::npos : to + 1 - from);
     }
     EXPECT_EQ(err.find(", so the polygon has no edge"), std::string::npos) << "that line comes once: " << r.err;
+    // So are the lines at tooth-index stops, one for each time the message is shown.
+    size_t toothLines = 0;
+    for (size_t at = err.find(kToothStopStart); at != std::string::npos; at = err.find(kToothStopStart, at)) {
+        EXPECT_TRUE(at == 0 || err[at - 1] == '\n') << r.err;
+        const size_t to = err.find('\n', at);
+        err.erase(at, to == std::string::npos ? std::string::npos : to + 1 - at);
+        ++toothLines;
+    }
+    size_t toothMessages = 0;
+    for (const kit::Call& call : kit::CallsNamed("outtextxy"))
+        toothMessages += call.text == ar::kNoAlternativeMessage;
+    EXPECT_EQ(toothLines, toothMessages) << "one console line at each tooth-index message";
     if (c.noEdgeLine)
         EXPECT_EQ(noEdge != std::string::npos, *c.noEdgeLine) << r.err;
     if (c.leavesWindow)

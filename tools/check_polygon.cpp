@@ -1,7 +1,8 @@
 // check_polygon: says at once what DemoTavrin-AR (or, with -p cr,
-// DemoTavrin-CR) will make of a polygon file: the reader's complaints, the
-// edges the run will reject and why, oblique edges, and whether the polygon
-// closes. Nothing is shown and nothing waits.
+// DemoTavrin-CR) will make of a polygon file: the reader's complaints and
+// notes, the edges the run will reject and why, oblique edges, the chain the
+// rejections leave, whether the polygon closes, and what the program's whole
+// road meets on the headless kit. Nothing is shown and nothing waits.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -15,12 +16,18 @@ const char kUsage[] =
     "usage: check_polygon [-p ar|cr] FILE\n"
     "\n"
     "Reads the polygon file FILE as DemoTavrin-AR (or, with -p cr,\n"
-    "DemoTavrin-CR) reads its own, runs that program's edge checks over it\n"
-    "without a window and without waiting, and prints on stdout, one line\n"
-    "each: the reader's messages, every edge the run will reject (its end\n"
-    "points, the check and the earlier edge or point it meets), every edge\n"
-    "that is neither horizontal nor vertical, and whether the polygon is\n"
-    "closed. A good file prints nothing.\n"
+    "DemoTavrin-CR) reads its own, runs that program's whole road over it\n"
+    "without a window and without waiting (its key loop shown Mosaic mode),\n"
+    "and prints on stdout, one line each: the reader's messages (with a\n"
+    "separator that is a plain number and words after the last point),\n"
+    "every edge the run will reject (its end points, the check and the\n"
+    "earlier edge or point it meets), every edge that is neither horizontal\n"
+    "nor vertical, every such edge that the rejections leave in the chain\n"
+    "the run keeps, and whether the polygon and that chain are closed; then\n"
+    "what the road meets: a stop at the tooth-index message that waits for a\n"
+    "key, a circuit cut at 700 points, a Mosaic tile without an inner point\n"
+    "(the console's \"error\" lines), the empty-input road. A file the whole\n"
+    "road takes without any of these prints nothing.\n"
     "\n"
     "  -p PROG  ar (DemoTavrin-AR, the default) or cr (DemoTavrin-CR).\n"
     "\n"

@@ -14,16 +14,14 @@
 
 #include <fcntl.h>
 
-#include "anticlockwise/RoadAR.h"
-#include "anticlockwise/SettingsAR.h"
 #include "clockwise/PolygonDump.h"
-#include "clockwise/RoadCR.h"
 #include "clockwise/SettingsCR.h"
 #include "common/PolygonFile.h"
 #include "common/RunTables.h"
 #include "common/TableDump.h"
 #include "common/Tables.h"
 #include "kit/headless.h"
+#include "tools/HeadlessRoad.h"
 #include "tools/PolygonCheck.h"
 #include "tools/ToolUsage.h"
 
@@ -58,11 +56,14 @@ const char kUsage[] =
     "           is left as it was.\n"
     "\n"
     "  -c       check the polygon file in WORKDIR instead, as the program\n"
-    "           will meet it: print the reader's messages, every edge the run\n"
-    "           will reject (with the check and the earlier edge), every\n"
-    "           oblique edge and whether the polygon is closed, one line each;\n"
-    "           nothing for a good file. No picture is written. Exit code 0\n"
-    "           when nothing was printed, 1 when something was.\n"
+    "           will meet it (as check_polygon does): print the reader's\n"
+    "           messages, every edge the run will reject (with the check and\n"
+    "           the earlier edge), every oblique edge, the chain the\n"
+    "           rejections leave, whether the polygon is closed, and what the\n"
+    "           whole road meets (a tooth-index stop, a circuit cut, Mosaic\n"
+    "           tiles without an inner point, the empty-input road), one line\n"
+    "           each; nothing for a good file. No picture is written. Exit\n"
+    "           code 0 when nothing was printed, 1 when something was.\n"
     "\n"
     "Relative OUTPUT and FILE names are taken from the directory demo_render\n"
     "is started in. Exit code: the program's, 0; 1 on a failure to write,\n"
@@ -121,49 +122,22 @@ bool ParseKeys(const std::string& text, std::vector<int>& keys)
     return true;
 }
 
-// What differs between the two programs for the renderer.
-struct Program {
-    const char* name;         // as -p gives it
-    const char* polygonFile;  // in WORKDIR
-    DemoRoad road;
-    bool ownTableWriter;     // -t goes through the program's WritePolToFile
-    CheckedProgram checked;  // whose reader and edge checks -c uses
-};
-
-const Program kPrograms[] = {
-    {"ar", ar::kPolygonFile, ar::RunDemoTavrinAR, false, CheckedProgram::kAnticlockwise},
-    {"cr", cr::kPolygonFile, cr::RunDemoTavrinCR, true, CheckedProgram::kClockwise},
-};
-
-const Program* FindProgram(const std::string& name)
-{
-    for (const Program& p : kPrograms)
-        if (name == p.name)
-            return &p;
-    return nullptr;
-}
-
 // The final tables through the clockwise program's writer, which writes its
 // file in the working directory: run in a directory of its own, so that
 // WORKDIR keeps only what it held, and the file copied to `to`.
 bool WriteTablesThroughCR(const RunTables& t, const short VERTEX_ORIG[][2], int J_ORIG, const std::string& to)
 {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path here = fs::current_path(ec);
-    std::string scratch = (fs::temp_directory_path(ec) / "demo_render-XXXXXX").string();
-    if (ec || !mkdtemp(scratch.data()) || chdir(scratch.c_str()) != 0) {
-        std::fprintf(stderr, "demo_render: cannot make a directory for %s: %s\n", cr::kDumpFile, std::strerror(errno));
+    ScratchDirectory scratch("demo_render");
+    if (!scratch.Entered()) {
+        std::fprintf(stderr, "demo_render: no directory for %s: %s\n", cr::kDumpFile, scratch.Why().c_str());
         return false;
     }
     cr::WritePolToFile(VERTEX_ORIG, t.VERTEX, t.VERTEX0, t.U, t.E, J_ORIG, t.J, t.J, t.J >= 1 ? t.W : -1);
-    fs::copy_file(cr::kDumpFile, to, fs::copy_options::overwrite_existing, ec);
+    std::error_code ec;
+    std::filesystem::copy_file(cr::kDumpFile, to, std::filesystem::copy_options::overwrite_existing, ec);
     if (ec)
         std::fprintf(stderr, "demo_render: cannot copy %s to %s: %s\n", cr::kDumpFile, to.c_str(),
                      ec.message().c_str());
-    std::error_code ignored;
-    fs::current_path(here, ignored);
-    fs::remove_all(scratch, ignored);
     return !ec;
 }
 
@@ -196,7 +170,7 @@ int main(int argc, char** argv)
     if (checkOnly) {
         if (positional.size() != 1)
             return Usage("-c needs WORKDIR alone");
-        const Program* checked = FindProgram(programName);
+        const DemoProgram* checked = FindDemoProgram(programName);
         if (!checked)
             return Usage(("unknown program " + programName + " (ar or cr)").c_str());
         const std::string file = positional[0] + "/" + checked->polygonFile;
@@ -206,7 +180,7 @@ int main(int argc, char** argv)
     }
     if (positional.size() != 2)
         return Usage("need WORKDIR and OUTPUT.png");
-    const Program* program = FindProgram(programName);
+    const DemoProgram* program = FindDemoProgram(programName);
     if (!program)
         return Usage(("unknown program " + programName + " (ar or cr)").c_str());
 
@@ -233,12 +207,7 @@ int main(int argc, char** argv)
     static RunTableStore store;
     RunTables t = store.Tables();
 
-    kit::HeadlessReset();
-    kit::SetKeyScript(keys);
-    kit::SetRecordLimit(0);  // nothing here reads the call record
-    if (snapshotAtScriptEnd)
-        kit::SnapshotAtRead(static_cast<int>(keys.size()) + 1);
-    const int rc = program->road(t);
+    const int rc = RunRoadHeadless(*program, t, keys, snapshotAtScriptEnd ? static_cast<int>(keys.size()) + 1 : 0);
     std::fflush(stdout);
 
     // On the empty-input road there is no circuit: an empty block.
