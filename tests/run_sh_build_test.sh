@@ -185,12 +185,14 @@ reached notmp
 echo "a TMPDIR that does not exist: built and started the program"
 
 # The checkout mounted read-only, in a private mount namespace of its own.
-# what | a change before the run ("" none) | "runs" or "cannot build"
+# After each case a run of the writable checkout brings the build up to
+# date again (and the change is undone first where it can be).
+# what | a change before the run ("" none) | its undoing | "runs" or "cannot build"
 readonly_cases=(
-    "built, nothing changed||runs"
-    "a source changed|touch common/PolygonFile.cpp|cannot build"
-    "a CMakeLists.txt changed|touch common/CMakeLists.txt|cannot build"
-    "a source added to a globbed directory|touch common/AddedHere.cpp|cannot build"
+    "built, nothing changed|||runs"
+    "a source changed|touch common/PolygonFile.cpp||cannot build"
+    "a CMakeLists.txt changed|touch common/CMakeLists.txt||cannot build"
+    "a source added to a globbed directory|touch common/AddedHere.cpp|rm common/AddedHere.cpp|cannot build"
 )
 if ! unshare -m true 2>/dev/null; then
     echo "skipped: the read-only checkout (needs root for a private mount namespace)"
@@ -201,7 +203,7 @@ exec unshare -m bash -c 'mount --bind "\$0" "\$0" && mount -o remount,bind,ro "\
 EOF
     chmod +x "$WORK/readonly.sh"
     for c in "${readonly_cases[@]}"; do
-        IFS='|' read -r what change expected <<<"$c"
+        IFS='|' read -r what change undo expected <<<"$c"
         (cd "$C" && eval "$change") || fail "$what: cannot make the change"
         RUN_SH="$WORK/readonly.sh" start ro
         finish ro
@@ -217,7 +219,10 @@ EOF
             ! grep -q "cannot open the graphics window" "$WORK/ro.err" || fail "$what: a program was started"
         fi
         echo "the checkout read-only, $what: $expected"
+        (cd "$C" && eval "$undo") || fail "$what: cannot undo the change"
+        start catchup
+        finish catchup
+        reached catchup
     done
-    rm -f "$C/common/AddedHere.cpp"
 fi
 echo "run.sh build test passed"
