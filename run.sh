@@ -287,15 +287,17 @@ env --default-signal=INT,QUIT "$exe" <&0 &
 child=$!
 status=0
 wait "$child" 2>/dev/null || status=$?
-# A signal ends the wait early; the program's own status comes after it
-# (unless the wait had already returned it: 127, no such child).
+# A signal ends the wait early; the program's own status comes after it,
+# unless the wait had already returned it (a signal to the whole process
+# group, as Ctrl+C in the console sends, may end both at once): then the
+# next wait finds no such child, 127, or says -1.
 got=""
 while [ -n "$signal" ]; do
     got=$signal
     signal=""
     again=0
     wait "$child" 2>/dev/null || again=$?
-    [ "$again" -eq 127 ] || status=$again
+    [ "$again" -eq 127 ] || [ "$again" -lt 0 ] || status=$again
 done
 cd /
 rm -rf "$work"
