@@ -8,8 +8,9 @@
 # Beside them, runs ended during the banner by the close box (0), by SIGINT
 # and by SIGTERM sent to run.sh (which ends as its program does, 130 and
 # 143; the program goes too), and by Ctrl+C and Ctrl+\ as a console sends
-# them, to run.sh's process group (130 and 131, and not a word of bash's
-# on the console). No directory of any run is left. The
+# them, to run.sh's process group (130 and 131), and by SIGQUIT sent to the
+# program alone (131); none of them puts a word of bash's on the console.
+# No directory of any run is left. The
 # programs are those already built (DEMOTAVRIN_BUILD); no sound device is
 # used.
 #   run_sh_test.sh BUILD_DIR DEMO_RENDER CLOSE_HELPER
@@ -38,6 +39,7 @@ cases=(
     "SIGTERM to run.sh||$ROOT/examples/square/DataPellorin-AR.txt|DataPellorin-AR.txt"
     "Ctrl+C in the console|--cr|$ROOT/examples/square/DataPellorin-CR.txt|DataPellorin-CR.txt|console"
     "Ctrl+\\ in the console||$ROOT/examples/square/DataPellorin-AR.txt|DataPellorin-AR.txt|console"
+    "SIGQUIT to the program|--cr|$ROOT/examples/square/DataPellorin-CR.txt|DataPellorin-CR.txt"
 )
 
 # start_run INDEX: run.sh for cases[INDEX] on display D[INDEX] (a new one
@@ -131,11 +133,12 @@ for c in "${cases[@]:0:3}"; do
 done
 
 # The other ways of ending, during the banner: the close box, SIGINT and
-# SIGTERM sent to run.sh, Ctrl+C and Ctrl+\ to its process group.
-for i in 3 4 5 6 7; do
+# SIGTERM sent to run.sh, Ctrl+C and Ctrl+\ to its process group, SIGQUIT
+# to the program.
+for i in 3 4 5 6 7 8; do
     start_run "$i"
 done
-for i in 3 4 5 6 7; do
+for i in 3 4 5 6 7 8; do
     find_run "$i"
     in_own_directory "$i" >/dev/null || exit 1
 done
@@ -144,8 +147,9 @@ kill -s INT "${R[4]}"
 kill -s TERM "${R[5]}"
 kill -s INT -- "-${R[6]}"
 kill -s QUIT -- "-${R[7]}"
+kill -s QUIT "${PROG[8]}"
 # case | run.sh's exit code
-for e in "3 0" "4 130" "5 143" "6 130" "7 131"; do
+for e in "3 0" "4 130" "5 143" "6 130" "7 131" "8 131"; do
     read -r i expected <<<"$e"
     IFS='|' read -r what _ <<<"${cases[$i]}"
     x11_wait_exit "${R[$i]}" 60
