@@ -27,9 +27,16 @@ $XDG_RUNTIME_DIR (or $TMPDIR, or /tmp) and removed when the run ends
 (a key, the close box, Ctrl+C): FILE is copied there as it stands under
 the name the program reads (DataPellorin-AR.txt or DataPellorin-CR.txt),
 beside a copy of the program's tune, which is made once in
-~/.cache/demotavrin/. The exit code is the program's.
+$XDG_CACHE_HOME/demotavrin/ or ~/.cache/demotavrin/ (without a cache
+that can be written: for the run alone). The exit code is the program's.
 Missing Debian packages are installed first (needs root or sudo).
 Give "--" before a FILE whose name starts with "-".
+
+One run of a checkout builds at a time; a run started meanwhile says
+"waiting for another run's build …" and goes on when it is done. Ctrl+C
+during the build stops it ("run.sh: interrupted", exit code 130); the
+next run goes on from there. A checkout that cannot be written runs what
+is built in it, when nothing needs building.
 
 Before the program starts, FILE is checked at once with that program's own
 reader and edge checks: what the run will complain about (the reader's
