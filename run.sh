@@ -167,12 +167,15 @@ build_is_current() {
         [ -z "$out" ] || return 1
     fi
     out="$(cd "$build" && ninja -t query build.ninja)" || return 1
-    while read -r input; do
-        input="${input#|| }"
-        input="${input#| }"
-        case "$input" in *:* | */cmake.verify_globs) continue ;; esac
-        (cd "$build" && { [ ! -e "$input" ] || [ ! "$input" -nt build.ninja ]; }) || return 1
-    done <<<"$out"
+    (
+        cd "$build" || exit 1
+        while read -r input; do
+            input="${input#|| }"
+            input="${input#| }"
+            case "$input" in *:* | */cmake.verify_globs) continue ;; esac
+            [ ! -e "$input" ] || [ ! "$input" -nt build.ninja ] || exit 1
+        done <<<"$out"
+    ) || return 1
     out="$(ninja -C "$build" -f "$build/build.ninja" -n "$name" check_polygon)" || return 1
     ! grep -q '^\[' <<<"$out"
 }
@@ -204,12 +207,11 @@ show_progress() {
 # DEMOTAVRIN_BUILD: programs built elsewhere (the tests' build); nothing is installed or built.
 build="${DEMOTAVRIN_BUILD:-$root/build}"
 if [ -z "${DEMOTAVRIN_BUILD:-}" ]; then
-    "$root/scripts/install-packages.sh"
     mkdir -p "$build" 2>/dev/null || true
     if [ -w "$build" ]; then
-        # One run of a checkout configures and builds at a time (two
-        # ninjas in one directory spoil each other's files): a lock on the
-        # build directory, held until the build is done. Ninja and the
+        # One run of a checkout installs, configures and builds at a time
+        # (two ninjas in one directory spoil each other's files): a lock on
+        # the build directory, held until the build is done. Ninja and the
         # compilers hold it too, should this script end before them.
         building=1
         exec 9<"$build"
@@ -221,6 +223,8 @@ if [ -z "${DEMOTAVRIN_BUILD:-}" ]; then
             [ -z "$signal" ] || kill "$locker" 2>/dev/null || true
             stop_if_signalled
         fi
+        "$root/scripts/install-packages.sh"
+        stop_if_signalled
 
         # Configure once; later builds re-run cmake by themselves when a
         # CMakeLists.txt changes.
@@ -248,8 +252,11 @@ if [ -z "${DEMOTAVRIN_BUILD:-}" ]; then
         rm -f "$log"
         exec 9<&-
         building=0
-    elif ! build_is_current; then
-        fail "$name needs building, and $build cannot be written: run a writable copy of the checkout, or build in a directory of your own (scripts/configure-build.sh DIR && cmake --build DIR) and run DEMOTAVRIN_BUILD=DIR $0"
+    else
+        # A checkout that cannot be written runs what is built in it.
+        "$root/scripts/install-packages.sh"
+        build_is_current ||
+            fail "$name needs building, and $build cannot be written: run a writable copy of the checkout, or build in a directory of your own (scripts/configure-build.sh DIR && cmake --build DIR) and run DEMOTAVRIN_BUILD=DIR $0"
     fi
 fi
 
