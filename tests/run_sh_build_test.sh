@@ -3,7 +3,8 @@
 # DEMOTAVRIN_BUILD unset), without a display, so that a run that got to its
 # program ends at once with the program's own "cannot open the graphics
 # window". One copy serves every case:
-# - the first run configures and builds, and starts its program;
+# - the first two runs, at once: one configures, both build and start their
+#   programs, and a run after them builds nothing and says nothing;
 # - a run waits ("waiting for another run's build …") while another holds
 #   the lock on build/, and builds only once it is free; Ctrl+C while it
 #   waits ends it with status 130;
@@ -102,15 +103,22 @@ until_line() {
 }
 compiled() { grep -c "compiling $2\$" "$WORK/$1.out"; }
 
+# The first two runs, at once: one configures, each builds its program.
 start first
+start firstcr --cr
 finish first
+finish firstcr
 reached first
-grep -q "^configuring the build in build/ …" "$WORK/first.out" || fail "the first run did not configure: $(cat "$WORK/first.out")"
+reached firstcr
+n=$(cat "$WORK/first.out" "$WORK/firstcr.out" | grep -c "^configuring the build in build/ …")
+[ "$n" -eq 1 ] || fail "the first two runs configured $n times: $(cat "$WORK/first.out" "$WORK/firstcr.out")"
 grep -q "^building DemoTavrin-AR …" "$WORK/first.out" || fail "the first run did not build: $(cat "$WORK/first.out")"
 quiet again
-echo "the first run configured, built and started its program; the next one built nothing"
+quiet againcr --cr
+echo "the first two runs, at once, configured once, built and started their programs; the next ones built nothing"
 
 # Another run's build holds the lock: this one waits, then goes on.
+touch "$C/common/PolygonFile.cpp"
 exec 8<"$C/build"
 flock 8
 start waiting --cr
@@ -124,7 +132,7 @@ finish stopped
 exec 8<&-
 finish waiting
 reached waiting
-grep -q "^building DemoTavrin-CR …" "$WORK/waiting.out" || fail "the waiting run did not build its program: $(cat "$WORK/waiting.out")"
+[ "$(compiled waiting common/PolygonFile.cpp)" -eq 1 ] || fail "the waiting run did not build: $(cat "$WORK/waiting.out")"
 echo "a run waits while another holds the build's lock (Ctrl+C ends the wait, 130), then builds and starts its program"
 
 # Rounds of two runs at once after a change.
