@@ -7,7 +7,10 @@
 # renderer's picture of that file; a key then ends the run (exit code 0).
 # Beside them, runs ended during the banner by the close box (0), by SIGINT
 # and by SIGTERM sent to run.sh (which ends as its program does, 130 and
-# 143; the program goes too). No directory of any run is left. The
+# 143; the program goes too), and by Ctrl+C and Ctrl+\ as a console sends
+# them, to run.sh's process group (130 and 131), and by SIGQUIT sent to the
+# program alone (131); none of them puts a word of bash's on the console.
+# No directory of any run is left. The
 # programs are those already built (DEMOTAVRIN_BUILD); no sound device is
 # used.
 #   run_sh_test.sh BUILD_DIR DEMO_RENDER CLOSE_HELPER
@@ -24,7 +27,9 @@ mkdir runs cache
 export XDG_RUNTIME_DIR="$X11_WORK/runs" XDG_CACHE_HOME="$X11_WORK/cache" DEMOTAVRIN_BUILD="$BUILD"
 export SDL_AUDIODRIVER=dummy
 
-# what | run.sh option | polygon file | the name the program reads
+# what | run.sh option | polygon file | the name the program reads | where
+# run.sh runs ("console": in a session of its own, as the foreground
+# process group of a console)
 cases=(
     "DemoTavrin-AR on the square||$ROOT/examples/square/DataPellorin-AR.txt|DataPellorin-AR.txt"
     "DemoTavrin-AR on a small rectangle||$ROOT/tests/fixtures/small-rectangle.txt|DataPellorin-AR.txt"
@@ -32,6 +37,9 @@ cases=(
     "the close box|--cr|$ROOT/examples/square/DataPellorin-CR.txt|DataPellorin-CR.txt"
     "SIGINT to run.sh (Ctrl+C)||$ROOT/examples/square/DataPellorin-AR.txt|DataPellorin-AR.txt"
     "SIGTERM to run.sh||$ROOT/examples/square/DataPellorin-AR.txt|DataPellorin-AR.txt"
+    "Ctrl+C in the console|--cr|$ROOT/examples/square/DataPellorin-CR.txt|DataPellorin-CR.txt|console"
+    "Ctrl+\\ in the console||$ROOT/examples/square/DataPellorin-AR.txt|DataPellorin-AR.txt|console"
+    "SIGQUIT to the program|--cr|$ROOT/examples/square/DataPellorin-CR.txt|DataPellorin-CR.txt"
 )
 
 # start_run INDEX: run.sh for cases[INDEX] on display D[INDEX] (a new one
@@ -40,20 +48,21 @@ cases=(
 # default actions back, which a background job of a script would not have.
 R=() D=() PROG=() WIN=()
 start_run() {
-    local i=$1 what option polygon name args=()
-    IFS='|' read -r what option polygon name <<<"${cases[$i]}"
+    local i=$1 what option polygon name where args=() session=()
+    IFS='|' read -r what option polygon name where <<<"${cases[$i]}"
     if [ -z "${D[$i]:-}" ]; then
         x11_start_xvfb 1920x1080
         D[$i]=$DISPLAY
     fi
     [ -n "$option" ] && args=("$option")
-    DISPLAY=${D[$i]} env --default-signal=INT,QUIT "$ROOT/run.sh" "${args[@]}" "$polygon" >"out$i.txt" 2>"err$i.txt" &
+    [ "$where" = console ] && session=(setsid)
+    DISPLAY=${D[$i]} "${session[@]}" env --default-signal=INT,QUIT "$ROOT/run.sh" "${args[@]}" "$polygon" >"out$i.txt" 2>"err$i.txt" &
     R[$i]=$!
     x11_track "${R[$i]}"
 }
 find_run() {
     local i=$1 what option polygon name exe c end
-    IFS='|' read -r what option polygon name <<<"${cases[$i]}"
+    IFS='|' read -r what option polygon name _ <<<"${cases[$i]}"
     exe="$BUILD/anticlockwise/DemoTavrin-AR"
     [ "$option" = --cr ] && exe="$BUILD/clockwise/DemoTavrin-CR"
     exe=$(realpath "$exe")
@@ -75,7 +84,7 @@ find_run() {
 # XDG_RUNTIME_DIR that holds a copy of its polygon file and of the tune.
 in_own_directory() {
     local i=$1 what option polygon name dir
-    IFS='|' read -r what option polygon name <<<"${cases[$i]}"
+    IFS='|' read -r what option polygon name _ <<<"${cases[$i]}"
     dir=$(readlink "/proc/${PROG[$i]}/cwd") || x11_fail "$what: no working directory"
     [ "$(dirname "$dir")" = "$XDG_RUNTIME_DIR" ] || x11_fail "$what: the program works in $dir"
     cmp -s "$dir/$name" "$polygon" || x11_fail "$what: $dir/$name is not a copy of $polygon"
@@ -112,7 +121,7 @@ done
 # The renderer's picture of each file at the key loop, as raw RGB.
 n=0
 for c in "${cases[@]:0:3}"; do
-    IFS='|' read -r what option polygon name <<<"$c"
+    IFS='|' read -r what option polygon name _ <<<"$c"
     mkdir "render$n"
     cp "$polygon" "render$n/$name"
     program=ar
@@ -124,25 +133,30 @@ for c in "${cases[@]:0:3}"; do
 done
 
 # The other ways of ending, during the banner: the close box, SIGINT and
-# SIGTERM sent to run.sh.
-for i in 3 4 5; do
+# SIGTERM sent to run.sh, Ctrl+C and Ctrl+\ to its process group, SIGQUIT
+# to the program.
+for i in 3 4 5 6 7 8; do
     start_run "$i"
 done
-for i in 3 4 5; do
+for i in 3 4 5 6 7 8; do
     find_run "$i"
     in_own_directory "$i" >/dev/null || exit 1
 done
 DISPLAY=${D[3]} x11_close "${WIN[3]}" || x11_fail "the close box: close helper failed"
 kill -s INT "${R[4]}"
 kill -s TERM "${R[5]}"
+kill -s INT -- "-${R[6]}"
+kill -s QUIT -- "-${R[7]}"
+kill -s QUIT "${PROG[8]}"
 # case | run.sh's exit code
-for e in "3 0" "4 130" "5 143"; do
+for e in "3 0" "4 130" "5 143" "6 130" "7 131" "8 131"; do
     read -r i expected <<<"$e"
     IFS='|' read -r what _ <<<"${cases[$i]}"
     x11_wait_exit "${R[$i]}" 60
     rc=$?
     [ $rc -eq "$expected" ] || x11_fail "$what: run.sh ended with exit code $rc, expected $expected; stderr: $(cat "err$i.txt")"
     x11_wait_exit "${PROG[$i]}" 60 >/dev/null || [ $? -ne 124 ] || x11_fail "$what: the program still ran"
+    ! grep -qE "line [0-9]+|Quit|Interrupt|env --default" "err$i.txt" || x11_fail "$what: bash's words on the console: $(cat "err$i.txt")"
     echo "$what: run.sh ended with exit code $rc"
 done
 
