@@ -28,8 +28,11 @@ constexpr const char* kSongLine = " Song : Lirenne ( adapted solo version )\n";
 constexpr int kSongX = 362;
 constexpr const char* kDateline = " Linz, December 2026 \n";
 
-// Edge checks: blink times (ms) and the input polyline each redraws afterwards.
+// Edge checks: how often a conflict blinks its message, the blink times (ms;
+// the last showing is the longer one) and the input polyline each redraws
+// afterwards.
 inline constexpr EdgeCheckSettings kEdgeChecking = {
+    .Blinks = 3,
     .Crossed = {.ShowTime = 1000, .LastShowTime = 3000, .EraseTime = 600, .RedrawBack = 50},
     .Shared = {.ShowTime = 1000, .LastShowTime = 3500, .EraseTime = 800, .RedrawBack = kNoRedraw},
     .Touched = {.ShowTime = 1000, .LastShowTime = 3500, .EraseTime = 800, .RedrawBack = 50},

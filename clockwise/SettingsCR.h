@@ -29,10 +29,12 @@ constexpr const char* kSongLine = " Song : Ostravel ( adapted solo version )\n";
 constexpr int kSongX = 312;
 constexpr const char* kDateline = " Linz, March 2025 \n";
 
-// Edge checks: the same blink times for all four (ms), each its own window of
+// Edge checks: how often a conflict blinks its message, the same blink times
+// for all four (ms; the last showing is the longer one), each its own window of
 // the input polyline redrawn afterwards; the shared-stretch message blinks
 // for edges running the same way.
 inline constexpr EdgeCheckSettings kEdgeChecking = {
+    .Blinks = 3,
     .Crossed = {.ShowTime = 1500, .LastShowTime = 2600, .EraseTime = 400, .RedrawBack = 50},
     .Shared = {.ShowTime = 1500, .LastShowTime = 2600, .EraseTime = 400, .RedrawBack = kNoRedraw},
     .Touched = {.ShowTime = 1500, .LastShowTime = 2600, .EraseTime = 400, .RedrawBack = 60},
