@@ -34,7 +34,7 @@ int RunDemoTavrinAR(RunTables& T)
     // A count of 0 or less collects no chain at all.
     const bool chainCollected = T.J_ORIG >= 1;
     NormalisePolygon(T.VERTEX, T.WERTEX, T.XYmin, T.XYmax, T.Slope, T.J, chainCollected, kRotationSense);
-    OffsetPolygon(T.VERTEX, T.Slope, T.VERTEX0, T.H, T.J, kStartOffset, kOffsetDrawnAtOnce);
+    OffsetPolygon(T.VERTEX, T.Slope, T.VERTEX0, T.H, T.J, kOffset, kOffsetDrawnAtOnce);
 
     BuildCircuit(T, RedrawRunOutlines);
 

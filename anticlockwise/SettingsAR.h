@@ -1,14 +1,15 @@
 // The anticlockwise program's own values, all in one place: its files, its
-// banner lines, its check times and redraw windows, its validation verdicts,
-// its rotation sense, offset, circuit seed and display settings. The road
-// hands them to the shared phases of common/; its four edge checks are the
-// shared ones bound to its check settings.
+// banner lines, its check blinks, times and redraw windows, its validation
+// verdicts, its grid step, rotation sense, offset, circuit seed and display
+// settings. The road hands them to the shared phases of common/; its four
+// edge checks are the shared ones bound to its check settings.
 #pragma once
 
 #include "common/CircuitBuild.h"
 #include "common/EdgeChecks.h"
 #include "common/EdgeValidationLoop.h"
 #include "common/Normalisation.h"
+#include "common/OffsetPolygon.h"
 #include "common/Tables.h"
 #include "kit/bgikit.h"
 
@@ -63,11 +64,18 @@ constexpr EdgeValidationSettings kValidation = {
     .RedrawInput = kRedrawCollectedChain,
 };
 
-// Orientation, offset polygon and circuit.
+// Grid step (pixels): the offset polygon's distance from the polygon and the
+// width of a tooth, in x and in y.
+constexpr int Xgrid = 12;
+constexpr int Ygrid = 12;
+
+// Orientation, offset polygon and circuit. The polygon runs anticlockwise, so
+// its offset polygon lies inside it: the start vertex's offset vertex is up
+// and to the left of it.
 constexpr int kRotationSense = kSenseAnticlockwise;
-constexpr int kStartOffset = -Xgrid;  // the offset polygon lies inside
+inline constexpr OffsetSettings kOffset = {.Xgrid = Xgrid, .Ygrid = Ygrid, .StartVertexCorner = kCornerUpLeft};
 constexpr bool kOffsetDrawnAtOnce = true;
-constexpr char kCircuitSeed = kSeedOnOffset;
+inline constexpr CircuitSettings kCircuit = {.Seed = kSeedOnOffset, .Xgrid = Xgrid, .Ygrid = Ygrid};
 constexpr const char* kRetraceStopTags = "";  // the offset re-trace backs up over any point
 constexpr char kListMode = 'a';  // the mode of the circuit list routines; a carriage return would skip them
 

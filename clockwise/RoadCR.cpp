@@ -35,7 +35,7 @@ int RunDemoTavrinCR(RunTables& T)
     // first shown by the result display.
     const bool chainCollected = T.J_ORIG >= 1;
     NormalisePolygon(T.VERTEX, T.WERTEX, T.XYmin, T.XYmax, T.Slope, T.J, chainCollected, kRotationSense);
-    OffsetPolygon(T.VERTEX, T.Slope, T.VERTEX0, T.H, T.J, kStartOffset, kOffsetDrawnAtOnce);
+    OffsetPolygon(T.VERTEX, T.Slope, T.VERTEX0, T.H, T.J, kOffset, kOffsetDrawnAtOnce);
 
     BuildCircuit(T, RedrawRunOutlines);
 

@@ -1,14 +1,15 @@
 // The clockwise program's own values, all in one place: its files, its
-// banner lines, its check times and redraw windows, its validation verdicts,
-// its rotation sense, offset, circuit seed and display settings. The road
-// hands them to the shared phases of common/; its four edge checks are the
-// shared ones bound to its check settings.
+// banner lines, its check blinks, times and redraw windows, its validation
+// verdicts, its grid step, rotation sense, offset, circuit seed and display
+// settings. The road hands them to the shared phases of common/; its four
+// edge checks are the shared ones bound to its check settings.
 #pragma once
 
 #include "common/CircuitBuild.h"
 #include "common/EdgeChecks.h"
 #include "common/EdgeValidationLoop.h"
 #include "common/Normalisation.h"
+#include "common/OffsetPolygon.h"
 #include "common/Tables.h"
 #include "kit/bgikit.h"
 
@@ -67,11 +68,18 @@ constexpr EdgeValidationSettings kValidation = {
     .RedrawInput = kRedrawInputPolyline,
 };
 
-// Orientation, offset polygon and circuit.
+// Grid step (pixels): the offset polygon's distance from the polygon and the
+// width of a tooth, in x and in y.
+constexpr int Xgrid = 12;
+constexpr int Ygrid = 12;
+
+// Orientation, offset polygon and circuit. The polygon runs clockwise, so its
+// offset polygon lies outside it: the start vertex's offset vertex is down
+// and to the right of it.
 constexpr int kRotationSense = kSenseClockwise;
-constexpr int kStartOffset = +Xgrid;        // the offset polygon lies outside
+inline constexpr OffsetSettings kOffset = {.Xgrid = Xgrid, .Ygrid = Ygrid, .StartVertexCorner = kCornerDownRight};
 constexpr bool kOffsetDrawnAtOnce = false;  // first shown by the result display
-constexpr char kCircuitSeed = kSeedOnVertex;
+inline constexpr CircuitSettings kCircuit = {.Seed = kSeedOnVertex, .Xgrid = Xgrid, .Ygrid = Ygrid};
 
 // Display: a mosaic tile along every edge, the last one included; leaving
 // Mosaic mode erases the circuit with the pen as Mosaic mode left it (2
