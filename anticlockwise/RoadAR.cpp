@@ -47,8 +47,7 @@ int RunDemoTavrinAR(RunTables& T)
 
     if (T.J >= 1) {
         SettleTags(T.VERTEX, T.J, T.U, T.E, T.W);
-        RunKeyLoop(T.VERTEX, T.VERTEX0, T.J, T.U, T.E, T.W, T.XYmin, T.XYmax, T.Slope, T.J - kEdgesWithoutTile,
-                   kWidePenBeforeCircuitErase, kTileErasePen);
+        RunKeyLoop(T.VERTEX, T.VERTEX0, T.J, T.U, T.E, T.W, T.XYmin, T.XYmax, T.Slope, kKeyLoop);
     } else {
         BlinkEmptyInputMessage();
     }

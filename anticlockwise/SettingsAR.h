@@ -8,6 +8,7 @@
 #include "common/CircuitBuild.h"
 #include "common/EdgeChecks.h"
 #include "common/EdgeValidationLoop.h"
+#include "common/KeyLoop.h"
 #include "common/Normalisation.h"
 #include "common/OffsetPolygon.h"
 #include "common/Tables.h"
@@ -82,8 +83,10 @@ constexpr char kListMode = 'a';  // the mode of the circuit list routines; a car
 // Display: a mosaic tile along every edge but the last; leaving Mosaic mode
 // widens the pen before the circuit is erased and erases the tiles with a
 // 1-pixel outline.
-constexpr int kEdgesWithoutTile = 1;
-constexpr bool kWidePenBeforeCircuitErase = true;
-constexpr int kTileErasePen = 1;
+inline constexpr KeyLoopSettings kKeyLoop = {
+    .EdgesWithoutTile = 1,
+    .WidePenBeforeCircuitErase = true,
+    .TileErasePen = 1,
+};
 
 }  // namespace ar

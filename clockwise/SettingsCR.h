@@ -8,6 +8,7 @@
 #include "common/CircuitBuild.h"
 #include "common/EdgeChecks.h"
 #include "common/EdgeValidationLoop.h"
+#include "common/KeyLoop.h"
 #include "common/Normalisation.h"
 #include "common/OffsetPolygon.h"
 #include "common/Tables.h"
@@ -84,8 +85,10 @@ inline constexpr CircuitSettings kCircuit = {.Seed = kSeedOnVertex, .Xgrid = Xgr
 // Display: a mosaic tile along every edge, the last one included; leaving
 // Mosaic mode erases the circuit with the pen as Mosaic mode left it (2
 // pixels) and the tiles with a 2-pixel outline.
-constexpr int kEdgesWithoutTile = 0;
-constexpr bool kWidePenBeforeCircuitErase = false;
-constexpr int kTileErasePen = 2;
+inline constexpr KeyLoopSettings kKeyLoop = {
+    .EdgesWithoutTile = 0,
+    .WidePenBeforeCircuitErase = false,
+    .TileErasePen = 2,
+};
 
 }  // namespace cr
