@@ -39,17 +39,17 @@ int RunDemoTavrinAR(RunTables& T)
     BuildCircuit(T, RedrawRunOutlines);
 
     if (T.J >= 1)
-        BlinkCircuit(T.U, T.E, T.W, T.XYmin, T.XYmax, T.Slope);
+        BlinkCircuit(T.U, T.E, T.W, T.XYmin, T.XYmax, T.Slope, kResultDisplay);
     else
-        BlinkEmptyInputMessage();
+        BlinkEmptyInputMessage(kResultDisplay);
 
-    ShowHelpLine();
+    ShowHelpLine(kResultDisplay);
 
     if (T.J >= 1) {
         SettleTags(T.VERTEX, T.J, T.U, T.E, T.W);
         RunKeyLoop(T.VERTEX, T.VERTEX0, T.J, T.U, T.E, T.W, T.XYmin, T.XYmax, T.Slope, kKeyLoop);
     } else {
-        BlinkEmptyInputMessage();
+        BlinkEmptyInputMessage(kResultDisplay);
     }
 
     PlaySoundA(nullptr, nullptr, 0);  // stops the sound

@@ -11,6 +11,7 @@
 #include "common/KeyLoop.h"
 #include "common/Normalisation.h"
 #include "common/OffsetPolygon.h"
+#include "common/ResultDisplay.h"
 #include "common/Tables.h"
 #include "kit/bgikit.h"
 
@@ -51,13 +52,15 @@ inline constexpr auto& OverlapVertex = EdgeChecksWith<kEdgeChecking>::OverlapVer
 inline constexpr auto& kEdgeChecks = EdgeChecksWith<kEdgeChecking>::InOrder;
 
 // Edge validation: ms after each 2-pixel step of the drawing and of the
-// erasing; per check (EdgeIntersection, SharedEdge, TouchedEdge,
-// OverlapVertex) and kind (vertical, horizontal) whether a rejection asks for
-// a WHITE redraw and how far back it goes (over the collected chain).
+// erasing; the colour each check shows its conflict in; per check
+// (EdgeIntersection, SharedEdge, TouchedEdge, OverlapVertex) and kind
+// (vertical, horizontal) whether a rejection asks for a WHITE redraw and how
+// far back it goes (over the collected chain).
 constexpr EdgeValidationSettings kValidation = {
     .DrawDelayVertical = 18,
     .DrawDelayHorizontal = 17,
     .EraseDelay = 21,
+    .ConflictColor = {LIGHTRED, YELLOW, LIGHTMAGENTA, LIGHTCYAN},
     .Rejection = {{.Verdict = {'n', 'n'}, .Back = {0, 0}},
                   {.Verdict = {'y', 'y'}, .Back = {30, 35}},
                   {.Verdict = {'y', 'y'}, .Back = {30, 140}},
@@ -79,6 +82,16 @@ constexpr bool kOffsetDrawnAtOnce = true;
 inline constexpr CircuitSettings kCircuit = {.Seed = kSeedOnOffset, .Xgrid = Xgrid, .Ygrid = Ygrid};
 constexpr const char* kRetraceStopTags = "";  // the offset re-trace backs up over any point
 constexpr char kListMode = 'a';  // the mode of the circuit list routines; a carriage return would skip them
+
+// Result display: the circuit blinks three times (shown 600 ms, erased 600
+// ms; the third showing stays), the empty-input message three times (shown
+// 300 ms, erased 300 ms; the third showing stays), and the help line follows
+// after 2000 ms.
+inline constexpr ResultDisplaySettings kResultDisplay = {
+    .Circuit = {.Blinks = 3, .ShowTime = 600, .EraseTime = 600},
+    .EmptyInput = {.Blinks = 3, .ShowTime = 300, .EraseTime = 300},
+    .HelpLinePause = 2000,
+};
 
 // Display: a mosaic tile along every edge but the last; leaving Mosaic mode
 // widens the pen before the circuit is erased and erases the tiles with a

@@ -11,6 +11,7 @@
 #include "common/KeyLoop.h"
 #include "common/Normalisation.h"
 #include "common/OffsetPolygon.h"
+#include "common/ResultDisplay.h"
 #include "common/Tables.h"
 #include "kit/bgikit.h"
 
@@ -53,15 +54,17 @@ inline constexpr auto& OverlapVertex = EdgeChecksWith<kEdgeChecking>::OverlapVer
 inline constexpr auto& kEdgeChecks = EdgeChecksWith<kEdgeChecking>::InOrder;
 
 // Edge validation: ms after each 2-pixel step of the drawing and of the
-// erasing; per check (EdgeIntersection, SharedEdge, TouchedEdge,
-// OverlapVertex) and kind (vertical, horizontal) whether a rejection asks for
-// a WHITE redraw and how far back it goes: only a shared stretch does, and it
-// draws the 29 input points before the rejected edge's end point again (over
-// the input polyline).
+// erasing; the colour each check shows its conflict in; per check
+// (EdgeIntersection, SharedEdge, TouchedEdge, OverlapVertex) and kind
+// (vertical, horizontal) whether a rejection asks for a WHITE redraw and how
+// far back it goes: only a shared stretch does, and it draws the 29 input
+// points before the rejected edge's end point again (over the input
+// polyline).
 constexpr EdgeValidationSettings kValidation = {
     .DrawDelayVertical = 3,
     .DrawDelayHorizontal = 4,
     .EraseDelay = 5,
+    .ConflictColor = {LIGHTRED, YELLOW, LIGHTMAGENTA, LIGHTCYAN},
     .Rejection = {{.Verdict = {'n', 'n'}, .Back = {0, 0}},
                   {.Verdict = {'y', 'y'}, .Back = {29, 29}},
                   {.Verdict = {'n', 'n'}, .Back = {0, 0}},
@@ -81,6 +84,16 @@ constexpr int kRotationSense = kSenseClockwise;
 inline constexpr OffsetSettings kOffset = {.Xgrid = Xgrid, .Ygrid = Ygrid, .StartVertexCorner = kCornerDownRight};
 constexpr bool kOffsetDrawnAtOnce = false;  // first shown by the result display
 inline constexpr CircuitSettings kCircuit = {.Seed = kSeedOnVertex, .Xgrid = Xgrid, .Ygrid = Ygrid};
+
+// Result display: the circuit blinks three times (shown 600 ms, erased 600
+// ms; the third showing stays), the empty-input message three times (shown
+// 300 ms, erased 300 ms; the third showing stays), and the help line follows
+// after 2000 ms.
+inline constexpr ResultDisplaySettings kResultDisplay = {
+    .Circuit = {.Blinks = 3, .ShowTime = 600, .EraseTime = 600},
+    .EmptyInput = {.Blinks = 3, .ShowTime = 300, .EraseTime = 300},
+    .HelpLinePause = 2000,
+};
 
 // Display: a mosaic tile along every edge, the last one included; leaving
 // Mosaic mode erases the circuit with the pen as Mosaic mode left it (2

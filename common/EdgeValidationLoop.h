@@ -21,12 +21,14 @@ struct RejectionRule {
 
 // One program's settings of the validation.
 //   DrawDelayVertical, DrawDelayHorizontal, EraseDelay: ms after each step
+//   ConflictColor[check]: the colour each check shows its conflict in
 //   Rejection[check]: per check, in the order of the checks
 //   RedrawInput: false redraws the collected chain WERTEX[q-Back] .. WERTEX[q-2],
 //                true the input polyline VERTEX[i-Back] .. VERTEX[i-1]
 //                (both from index 0 when fewer points precede)
 struct EdgeValidationSettings {
     Setting<int> DrawDelayVertical, DrawDelayHorizontal, EraseDelay;
+    Setting<int> ConflictColor[4];
     RejectionRule Rejection[4];
     Setting<bool> RedrawInput;
 };

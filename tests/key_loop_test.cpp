@@ -81,7 +81,7 @@ protected:
     void DrawResult()
     {
         RedrawOutlines(t.VERTEX, t.VERTEX0, t.J);
-        BlinkCircuit(t.U, t.E, t.W, t.XYmin, t.XYmax, t.Slope);
+        BlinkCircuit(t.U, t.E, t.W, t.XYmin, t.XYmax, t.Slope, ar::kResultDisplay);
         kit::ClearCalls();
     }
     // Runs the loop over `keys` (then Escape) and returns what it printed.
@@ -391,8 +391,8 @@ TEST_F(KeyLoop, KeysTypedDuringTheDisplayAreServedFirstInOrder)
 {
     kit::SetKeyScript(std::string("pm"));
     RedrawOutlines(t.VERTEX, t.VERTEX0, t.J);
-    BlinkCircuit(t.U, t.E, t.W, t.XYmin, t.XYmax, t.Slope);
-    ShowHelpLine();
+    BlinkCircuit(t.U, t.E, t.W, t.XYmin, t.XYmax, t.Slope, ar::kResultDisplay);
+    ShowHelpLine(ar::kResultDisplay);
     EXPECT_EQ(kit::KeysLeft(), 2);
     testing::internal::CaptureStdout();
     t.Run();
