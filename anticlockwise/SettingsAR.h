@@ -5,6 +5,7 @@
 // edge checks are the shared ones bound to its check settings.
 #pragma once
 
+#include "common/Banner.h"
 #include "common/CircuitBuild.h"
 #include "common/EdgeChecks.h"
 #include "common/EdgeValidationLoop.h"
@@ -23,13 +24,24 @@ constexpr const char* kSoundFile = ".\\Lirenne.wav";
 constexpr const char* kDumpFile = "DataPellorin_AR.txt";  // written only by WritePolToFile
 
 // Banner: colour of the title, rotation line and author credit; the lines of
-// this program and the left ends of the two that move.
+// this program and the left ends of the two that move; shown 8000 ms, then
+// erased, and 1000 ms more before the road goes on.
 constexpr int kBannerUpperColor = LIGHTCYAN;
 constexpr const char* kRotationLine = " - anticlockwise rotation - \n";
 constexpr int kRotationX = 552;
 constexpr const char* kSongLine = " Song : Lirenne ( adapted solo version )\n";
 constexpr int kSongX = 362;
 constexpr const char* kDateline = " Linz, December 2026 \n";
+inline constexpr BannerSettings kBanner = {
+    .UpperColor = kBannerUpperColor,
+    .RotationLine = kRotationLine,
+    .RotationX = kRotationX,
+    .SongLine = kSongLine,
+    .SongX = kSongX,
+    .Dateline = kDateline,
+    .ShownTime = 8000,
+    .ErasedTime = 1000,
+};
 
 // Edge checks: how often a conflict blinks its message, the blink times (ms;
 // the last showing is the longer one) and the input polyline each redraws

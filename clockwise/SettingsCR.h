@@ -5,6 +5,7 @@
 // edge checks are the shared ones bound to its check settings.
 #pragma once
 
+#include "common/Banner.h"
 #include "common/CircuitBuild.h"
 #include "common/EdgeChecks.h"
 #include "common/EdgeValidationLoop.h"
@@ -23,7 +24,8 @@ constexpr const char* kSoundFile = ".\\Ostravel.wav";
 constexpr const char* kDumpFile = "DataPellorin.txt";  // written only by WritePolToFile
 
 // Banner: colour of the title, rotation line and author credit; the lines of
-// this program and the left ends of the two that move. The dateline names the
+// this program and the left ends of the two that move; shown 8000 ms, then
+// erased, and 1000 ms more before the road goes on. The dateline names the
 // same place as the anticlockwise program's, with an earlier month and year.
 constexpr int kBannerUpperColor = LIGHTBLUE;
 constexpr const char* kRotationLine = " - clockwise rotation - \n";
@@ -31,6 +33,16 @@ constexpr int kRotationX = 572;
 constexpr const char* kSongLine = " Song : Ostravel ( adapted solo version )\n";
 constexpr int kSongX = 312;
 constexpr const char* kDateline = " Linz, March 2025 \n";
+inline constexpr BannerSettings kBanner = {
+    .UpperColor = kBannerUpperColor,
+    .RotationLine = kRotationLine,
+    .RotationX = kRotationX,
+    .SongLine = kSongLine,
+    .SongX = kSongX,
+    .Dateline = kDateline,
+    .ShownTime = 8000,
+    .ErasedTime = 1000,
+};
 
 // Edge checks: how often a conflict blinks its message, the same blink times
 // for all four (ms; the last showing is the longer one), each its own window of
