@@ -44,8 +44,9 @@ inline constexpr BannerSettings kBanner = {
 };
 
 // Edge checks: how often a conflict blinks its message, the blink times (ms;
-// the last showing is the longer one) and the input polyline each redraws
-// afterwards.
+// the last showing is the longer one), the input polyline each redraws
+// afterwards, and the crosses that mark a repeated vertex (arm 10, the
+// message alone with the GREEN cross for 800 ms first).
 inline constexpr EdgeCheckSettings kEdgeChecking = {
     .Blinks = 3,
     .Crossed = {.ShowTime = 1000, .LastShowTime = 3000, .EraseTime = 600, .RedrawBack = 50},
@@ -53,6 +54,7 @@ inline constexpr EdgeCheckSettings kEdgeChecking = {
     .Touched = {.ShowTime = 1000, .LastShowTime = 3500, .EraseTime = 800, .RedrawBack = 50},
     .Overlap = {.ShowTime = 1000, .LastShowTime = 3500, .EraseTime = 800, .RedrawBack = kNoRedraw},
     .SharedBlinkSense = kBlinkOppositeWays,
+    .OverlapMark = {.CrossArm = 10, .MessageLead = 800},
 };
 
 // The program's four checks under their own names, and in the order the

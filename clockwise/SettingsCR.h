@@ -47,7 +47,8 @@ inline constexpr BannerSettings kBanner = {
 // Edge checks: how often a conflict blinks its message, the same blink times
 // for all four (ms; the last showing is the longer one), each its own window of
 // the input polyline redrawn afterwards; the shared-stretch message blinks
-// for edges running the same way.
+// for edges running the same way; the crosses that mark a repeated vertex
+// (arm 10, the message alone with the GREEN cross for 800 ms first).
 inline constexpr EdgeCheckSettings kEdgeChecking = {
     .Blinks = 3,
     .Crossed = {.ShowTime = 1500, .LastShowTime = 2600, .EraseTime = 400, .RedrawBack = 50},
@@ -55,6 +56,7 @@ inline constexpr EdgeCheckSettings kEdgeChecking = {
     .Touched = {.ShowTime = 1500, .LastShowTime = 2600, .EraseTime = 400, .RedrawBack = 60},
     .Overlap = {.ShowTime = 1500, .LastShowTime = 2600, .EraseTime = 400, .RedrawBack = 120},
     .SharedBlinkSense = kBlinkSameWay,
+    .OverlapMark = {.CrossArm = 10, .MessageLead = 800},
 };
 
 // The program's four checks under their own names, and in the order the

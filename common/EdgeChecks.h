@@ -16,6 +16,8 @@
 //                 fewer points precede); 0 for no redraw
 //   BlinkSense    shared stretches only: -1 blinks for edges running opposite
 //                 ways, +1 for edges running the same way
+//   OverlapMark   repeated vertices only: the crosses' arm and the message's
+//                 lead before the coloured cross
 #pragma once
 
 #include "common/Setting.h"
@@ -33,11 +35,18 @@ struct EdgeCheckTimes {
     Setting<int> ShowTime, LastShowTime, EraseTime, RedrawBack;
 };
 
+// How a repeated vertex is marked: the arm of its crosses, and how long the
+// message shows with the GREEN cross before the coloured one is added (ms).
+struct OverlapMarks {
+    Setting<int> CrossArm, MessageLead;
+};
+
 // One program's settings of its four checks.
 struct EdgeCheckSettings {
     Setting<int> Blinks;
     EdgeCheckTimes Crossed, Shared, Touched, Overlap;
     Setting<int> SharedBlinkSense;
+    OverlapMarks OverlapMark;
 };
 
 // RedrawBack of a check that draws nothing again after its blinks.
@@ -46,11 +55,6 @@ constexpr int kNoRedraw = 0;
 // BlinkSense of SharedEdge.
 constexpr int kBlinkOppositeWays = -1;
 constexpr int kBlinkSameWay = 1;
-
-// Arm of the crosses that mark a repeated vertex, and how long the message
-// shows with the GREEN cross before the coloured one is added (ms).
-constexpr int kOverlapCrossArm = 10;
-constexpr int kOverlapMessageLead = 800;
 
 // The checks themselves, named for what they find; the programs call them
 // through EdgeChecksWith, under the names EdgeIntersection, SharedEdge,
@@ -69,7 +73,7 @@ int CheckTouchingEnd(const short VERTEX[][2], const short XYmin[][2], const shor
 
 int CheckRepeatedVertex(const short VERTEX[][2], const short XYmin[][2], const short XYmax[][2], const double Slope[],
                         int IndOverlapVertex[], int J, int i, int IncompEdgeColor, int Xconst,
-                        const EdgeCheckTimes& Times, int Blinks);
+                        const EdgeCheckTimes& Times, int Blinks, const OverlapMarks& Marks);
 
 // One check as the validation loop calls it.
 using EdgeCheck = int (*)(const short VERTEX[][2], const short XYmin[][2], const short XYmax[][2], const double Slope[],
@@ -103,7 +107,7 @@ struct EdgeChecksWith {
                              const double Slope[], int Ind[], int J, int i, int IncompEdgeColor, int Xconst)
     {
         return CheckRepeatedVertex(VERTEX, XYmin, XYmax, Slope, Ind, J, i, IncompEdgeColor, Xconst, Settings.Overlap,
-                                   Settings.Blinks);
+                                   Settings.Blinks, Settings.OverlapMark);
     }
     static constexpr EdgeCheck InOrder[4] = {EdgeIntersection, SharedEdge, TouchedEdge, OverlapVertex};
 };
