@@ -46,7 +46,8 @@ export RENDER OUT
 
 # The renderer's escapes for every byte of a key script.
 escaped_keys() {
-  od -An -tu1 -v | tr -s ' \n' '\n\n' | sed '/^$/d' | while read -r b; do printf '\\%d;' "$b"; done
+  local b
+  for b in $(od -An -tu1 -v); do printf '\\%d;' "$b"; done
 }
 
 inputs=$(mktemp -d)
