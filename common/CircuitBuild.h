@@ -1,5 +1,5 @@
 // The raw circuit along a polygon and its offset polygon, shared by both
-// programs: they differ only in how the circuit is started.
+// programs: each gives it how the circuit is started and how wide a tooth is.
 #pragma once
 
 #include "common/Setting.h"
