@@ -12,7 +12,7 @@ namespace ar {
 void BuildCircuit(RunTables& T, CircuitCompleted Completed)
 {
     if (T.J >= 1)
-        BuildRawCircuit(T.VERTEX, T.VERTEX0, T.H, T.Z, T.C, T.I, T.J, T.W, kCircuitSeed);
+        BuildRawCircuit(T.VERTEX, T.VERTEX0, T.H, T.Z, T.C, T.I, T.J, T.W, kCircuit);
 
     BackwardTransform(kListMode, T.J, T.W, T.VERTEX, T.VERTEX0, T.Z, T.I, T.C);
     RepairVertex(kListMode, T.J, Xgrid, Ygrid, T.W, T.VERTEX, T.VERTEX0, T.Z, T.I, T.C, T.U, T.K, T.E, T.WW);

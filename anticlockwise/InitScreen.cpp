@@ -1,13 +1,12 @@
 #include "anticlockwise/InitScreen.h"
 
 #include "anticlockwise/SettingsAR.h"
-#include "common/Banner.h"
 
 namespace ar {
 
 int InitScreen()
 {
-    return ShowBanner(kBannerUpperColor, kRotationLine, kRotationX, kSongLine, kSongX, kDateline);
+    return ShowBanner(kBanner);
 }
 
 }  // namespace ar

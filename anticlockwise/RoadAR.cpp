@@ -34,23 +34,22 @@ int RunDemoTavrinAR(RunTables& T)
     // A count of 0 or less collects no chain at all.
     const bool chainCollected = T.J_ORIG >= 1;
     NormalisePolygon(T.VERTEX, T.WERTEX, T.XYmin, T.XYmax, T.Slope, T.J, chainCollected, kRotationSense);
-    OffsetPolygon(T.VERTEX, T.Slope, T.VERTEX0, T.H, T.J, kStartOffset, kOffsetDrawnAtOnce);
+    OffsetPolygon(T.VERTEX, T.Slope, T.VERTEX0, T.H, T.J, kOffset, kOffsetDrawnAtOnce);
 
     BuildCircuit(T, RedrawRunOutlines);
 
     if (T.J >= 1)
-        BlinkCircuit(T.U, T.E, T.W, T.XYmin, T.XYmax, T.Slope);
+        BlinkCircuit(T.U, T.E, T.W, T.XYmin, T.XYmax, T.Slope, kResultDisplay);
     else
-        BlinkEmptyInputMessage();
+        BlinkEmptyInputMessage(kResultDisplay);
 
-    ShowHelpLine();
+    ShowHelpLine(kResultDisplay);
 
     if (T.J >= 1) {
         SettleTags(T.VERTEX, T.J, T.U, T.E, T.W);
-        RunKeyLoop(T.VERTEX, T.VERTEX0, T.J, T.U, T.E, T.W, T.XYmin, T.XYmax, T.Slope, T.J - kEdgesWithoutTile,
-                   kWidePenBeforeCircuitErase, kTileErasePen);
+        RunKeyLoop(T.VERTEX, T.VERTEX0, T.J, T.U, T.E, T.W, T.XYmin, T.XYmax, T.Slope, kKeyLoop);
     } else {
-        BlinkEmptyInputMessage();
+        BlinkEmptyInputMessage(kResultDisplay);
     }
 
     PlaySoundA(nullptr, nullptr, 0);  // stops the sound

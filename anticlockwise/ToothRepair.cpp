@@ -297,7 +297,21 @@ int RepairVertex(char t, int J, int Xgrid, int Ygrid, int W, short VERTEX[][2], 
     if (Last < 0)
         return 0;
 
-    Repair R{VERTEX, VERTEX0, J, Xgrid, Ygrid, Z, I, C, Last, U, K, E, 0, 0, false};
+    Repair R{.VERTEX = VERTEX,
+             .VERTEX0 = VERTEX0,
+             .J = J,
+             .Xgrid = Xgrid,
+             .Ygrid = Ygrid,
+             .Z = Z,
+             .I = I,
+             .C = C,
+             .Last = Last,
+             .U = U,
+             .K = K,
+             .E = E,
+             .r = 0,
+             .ToothIndexBad = 0,
+             .haveBad = false};
     PutCircuitEntry(U, K, E, 0, Z[0][0], Z[0][1], I[0], C[0]);
     for (int i = 0; i < Last;) {
         const int p = i + 1;

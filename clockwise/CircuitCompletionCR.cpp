@@ -1,5 +1,6 @@
 #include "clockwise/CircuitCompletionCR.h"
 
+#include "clockwise/SettingsCR.h"
 #include "clockwise/ToothMeasure.h"
 #include "common/CleanMultVertDemo.h"
 #include "common/ListRoutines.h"

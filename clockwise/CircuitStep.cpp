@@ -9,7 +9,7 @@ namespace cr {
 void BuildCircuit(RunTables& T, CircuitCompleted Completed)
 {
     if (T.J >= 1)
-        BuildRawCircuit(T.VERTEX, T.VERTEX0, T.H, T.Z, T.C, T.I, T.J, T.W, kCircuitSeed);
+        BuildRawCircuit(T.VERTEX, T.VERTEX0, T.H, T.Z, T.C, T.I, T.J, T.W, kCircuit);
     else
         T.W = 0;  // the reversal and merge below run on the empty-input road too
 

@@ -1,13 +1,12 @@
 #include "clockwise/InitScreen.h"
 
 #include "clockwise/SettingsCR.h"
-#include "common/Banner.h"
 
 namespace cr {
 
 int InitScreen()
 {
-    return ShowBanner(kBannerUpperColor, kRotationLine, kRotationX, kSongLine, kSongX, kDateline);
+    return ShowBanner(kBanner);
 }
 
 }  // namespace cr

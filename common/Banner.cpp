@@ -12,8 +12,6 @@ constexpr int kFont = 6;
 constexpr int kDirection = 0;
 constexpr int kFontSize1 = 5;  // the five upper lines
 constexpr int kFontSize2 = 4;  // the dateline
-constexpr int kShownMs = 8000;
-constexpr int kBlackMs = 1000;
 
 void UpperLines(int RotationX, const char* RotationLine)
 {
@@ -30,26 +28,25 @@ void SongLines(int SongX, const char* SongLine)
 
 }  // namespace
 
-int ShowBanner(int UpperColor, const char* RotationLine, int RotationX, const char* SongLine, int SongX,
-               const char* Dateline)
+int ShowBanner(const BannerSettings& Banner)
 {
-    setcolor(UpperColor);
+    setcolor(Banner.UpperColor);
     settextstyle(kFont, kDirection, kFontSize1);
-    UpperLines(RotationX, RotationLine);
+    UpperLines(Banner.RotationX, Banner.RotationLine);
     setcolor(LIGHTRED);
-    SongLines(SongX, SongLine);
+    SongLines(Banner.SongX, Banner.SongLine);
     setcolor(WHITE);
     settextstyle(kFont, kDirection, kFontSize2);
-    outtextxy(1262, 912, Dateline);
-    delay(kShownMs);
+    outtextxy(1262, 912, Banner.Dateline);
+    delay(Banner.ShownTime);
 
     // Erased by the same texts in BLACK: each text sits on an opaque black box.
     setcolor(BLACK);
     settextstyle(kFont, kDirection, kFontSize1);
-    UpperLines(RotationX, RotationLine);
-    SongLines(SongX, SongLine);
+    UpperLines(Banner.RotationX, Banner.RotationLine);
+    SongLines(Banner.SongX, Banner.SongLine);
     settextstyle(kFont, kDirection, kFontSize2);
-    outtextxy(1262, 912, Dateline);
-    delay(kBlackMs);
+    outtextxy(1262, 912, Banner.Dateline);
+    delay(Banner.ErasedTime);
     return 0;
 }

@@ -5,7 +5,8 @@
 // The new edge crosses an earlier perpendicular edge d = J-1-i; all bounds
 // strict, so T contacts and touching corners are no crossing.
 int CheckCrossing(const short VERTEX[][2], const short XYmin[][2], const short XYmax[][2], const double Slope[],
-                  int IndCrossedEdge[], int J, int i, int IncompEdgeColor, int Xconst, const EdgeCheckTimes& Times)
+                  int IndCrossedEdge[], int J, int i, int IncompEdgeColor, int Xconst, const EdgeCheckTimes& Times,
+                  int Blinks)
 {
     if (!EdgeCheckArgumentsValid("EdgeIntersection", J, i))
         return 0;
@@ -26,14 +27,14 @@ int CheckCrossing(const short VERTEX[][2], const short XYmin[][2], const short X
     }
 
     if (crossed) {
-        for (int k = 0; k < 3; ++k) {
+        for (int k = 0; k < Blinks; ++k) {
             setcolor(GREEN);
             moveto(VERTEX[d][0], VERTEX[d][1]);
             lineto(VERTEX[J - i][0], VERTEX[J - i][1]);
             setcolor(IncompEdgeColor);
             settextstyle(8, 0, 3);
             outtextxy(xtext + 50, ytext, kCrossedEdgeMessage);
-            ShowAndEraseNewEdge(VERTEX, J, k, Times, kCrossedEdgeMessage);
+            ShowAndEraseNewEdge(VERTEX, J, k, Blinks, Times, kCrossedEdgeMessage);
         }
         RedrawInputPolyline(VERTEX, J, Times.RedrawBack);
         IndCrossedEdge[J - 1] = d;

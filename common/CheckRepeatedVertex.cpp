@@ -7,7 +7,8 @@
 // closed polygon closes without a message; with i = 1 an edge of zero
 // length is a repeated vertex.
 int CheckRepeatedVertex(const short VERTEX[][2], const short[][2], const short[][2], const double[],
-                        int IndOverlapVertex[], int J, int i, int IncompEdgeColor, int, const EdgeCheckTimes& Times)
+                        int IndOverlapVertex[], int J, int i, int IncompEdgeColor, int, const EdgeCheckTimes& Times,
+                        int Blinks, const OverlapMarks& Marks)
 {
     if (!EdgeCheckArgumentsValid("OverlapVertex", J, i))
         return 0;
@@ -17,15 +18,15 @@ int CheckRepeatedVertex(const short VERTEX[][2], const short[][2], const short[]
     }
     IndOverlapVertex[J] = J - i;
     IndOverlapVertex[J - i] = J;
-    for (int k = 0; k < 3; ++k) {
-        Cross(VERTEX[J - i][0], VERTEX[J - i][1], kOverlapCrossArm, WHITE, GREEN);
+    for (int k = 0; k < Blinks; ++k) {
+        Cross(VERTEX[J - i][0], VERTEX[J - i][1], Marks.CrossArm, WHITE, GREEN);
         setcolor(IncompEdgeColor);
         settextstyle(8, 0, 3);
         outtextxy(xtext + 50, ytext, kOverlapVertexMessage);
-        delay(kOverlapMessageLead);
-        Cross(VERTEX[J][0], VERTEX[J][1], kOverlapCrossArm, WHITE, IncompEdgeColor);
-        delay(k < 2 ? Times.ShowTime : Times.LastShowTime);
-        Cross(VERTEX[J][0], VERTEX[J][1], kOverlapCrossArm, WHITE, BLACK);
+        delay(Marks.MessageLead);
+        Cross(VERTEX[J][0], VERTEX[J][1], Marks.CrossArm, WHITE, IncompEdgeColor);
+        delay(BlinkShowTime(Times, k, Blinks));
+        Cross(VERTEX[J][0], VERTEX[J][1], Marks.CrossArm, WHITE, BLACK);
         setcolor(BLACK);
         outtextxy(xtext + 50, ytext, kOverlapVertexErase);
         delay(Times.EraseTime);

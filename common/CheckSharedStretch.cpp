@@ -7,7 +7,7 @@
 // message blinks only for the direction rule BlinkSense selects.
 int CheckSharedStretch(const short VERTEX[][2], const short XYmin[][2], const short XYmax[][2], const double Slope[],
                        int IndSharedEdge[], int J, int i, int IncompEdgeColor, int Xconst, const EdgeCheckTimes& Times,
-                       int BlinkSense)
+                       int Blinks, int BlinkSense)
 {
     if (!EdgeCheckArgumentsValid("SharedEdge", J, i))
         return 0;
@@ -35,7 +35,7 @@ int CheckSharedStretch(const short VERTEX[][2], const short XYmin[][2], const sh
     const long long py = static_cast<long long>(VERTEX[J - i][1] - VERTEX[J - 1 - i][1]) *
                          (VERTEX[J][1] - VERTEX[J - 1][1]) * BlinkSense;
     if (px >= 0 && py >= 0 && !(px == 0 && py == 0)) {
-        for (int k = 0; k < 3; ++k) {
+        for (int k = 0; k < Blinks; ++k) {
             setcolor(IncompEdgeColor);
             settextstyle(8, 0, 3);
             outtextxy(xtext + 50, ytext, kSharedEdgeMessage);
@@ -44,7 +44,7 @@ int CheckSharedStretch(const short VERTEX[][2], const short XYmin[][2], const sh
             setcolor(GREEN);
             moveto(VERTEX[d][0], VERTEX[d][1]);
             lineto(VERTEX[J - i][0], VERTEX[J - i][1]);
-            delay(k < 2 ? Times.ShowTime : Times.LastShowTime);
+            delay(BlinkShowTime(Times, k, Blinks));
             setcolor(BLACK);
             moveto(VERTEX[J - 1][0], VERTEX[J - 1][1]);
             lineto(VERTEX[J][0], VERTEX[J][1]);

@@ -6,7 +6,8 @@
 // edge being e = i-1. Only end points are tested (VERTEX[i] and VERTEX[J]);
 // a start point is met as the end point of the edge before it.
 int CheckTouchingEnd(const short VERTEX[][2], const short XYmin[][2], const short XYmax[][2], const double Slope[],
-                     int IndTouchedEdge[], int J, int i, int IncompEdgeColor, int Xconst, const EdgeCheckTimes& Times)
+                     int IndTouchedEdge[], int J, int i, int IncompEdgeColor, int Xconst, const EdgeCheckTimes& Times,
+                     int Blinks)
 {
     if (!EdgeCheckArgumentsValid("TouchedEdge", J, i))
         return 0;
@@ -34,7 +35,7 @@ int CheckTouchingEnd(const short VERTEX[][2], const short XYmin[][2], const shor
 
     IndTouchedEdge[J] = i;
     IndTouchedEdge[i] = J;
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < Blinks; ++k) {
         setcolor(IncompEdgeColor);
         settextstyle(8, 0, 3);
         outtextxy(xtext + 50, ytext, kTouchedEdgeMessage);
@@ -42,7 +43,7 @@ int CheckTouchingEnd(const short VERTEX[][2], const short XYmin[][2], const shor
         moveto(VERTEX[i - 1][0], VERTEX[i - 1][1]);
         lineto(VERTEX[i][0], VERTEX[i][1]);
         setcolor(IncompEdgeColor);
-        ShowAndEraseNewEdge(VERTEX, J, k, Times, kTouchedEdgeErase);
+        ShowAndEraseNewEdge(VERTEX, J, k, Blinks, Times, kTouchedEdgeErase);
     }
     if (Times.RedrawBack > 0)
         RedrawInputPolyline(VERTEX, J, Times.RedrawBack);

@@ -24,6 +24,7 @@ void Copy(short* to, const short* from)
 // The circuit while it is built: its tables, the index of its last point,
 // the pass it is in, and whether it has run out of table entries.
 struct Build {
+    const CircuitSettings& Circuit;
     const short (*VERTEX)[2];
     const short (*VERTEX0)[2];
     int J;
@@ -134,7 +135,7 @@ void OffsetRun(Build& b, int KK)
 
 // Tooth test: two left turns at q and q+1 between opposite parallel sides
 // one grid step apart, a protrusion one grid step wide.
-bool IsTooth(const short VERTEX[][2], int J, int q)
+bool IsTooth(const CircuitSettings& Circuit, const short VERTEX[][2], int J, int q)
 {
     if (q < 1 || q + 2 > J)
         return false;
@@ -147,8 +148,8 @@ bool IsTooth(const short VERTEX[][2], int J, int q)
     // 64-bit products: the sign 32 bits give wherever they hold the product.
     const long long sidesY = static_cast<long long>(c[1] - d[1]) * (a[1] - b[1]);
     const long long sidesX = static_cast<long long>(c[0] - d[0]) * (a[0] - b[0]);
-    const bool vertical = c[0] == d[0] && a[0] == b[0] && std::abs(b[0] - d[0]) == Xgrid && sidesY < 0;
-    const bool horizontal = c[1] == d[1] && a[1] == b[1] && std::abs(b[1] - d[1]) == Ygrid && sidesX < 0;
+    const bool vertical = c[0] == d[0] && a[0] == b[0] && std::abs(b[0] - d[0]) == Circuit.Xgrid && sidesY < 0;
+    const bool horizontal = c[1] == d[1] && a[1] == b[1] && std::abs(b[1] - d[1]) == Circuit.Ygrid && sidesX < 0;
     return vertical || horizontal;
 }
 
@@ -258,7 +259,7 @@ void Pass(Build& b)
             return;
     }
 
-    if (IsTooth(b.VERTEX, b.J, b.q)) {
+    if (IsTooth(b.Circuit, b.VERTEX, b.J, b.q)) {
         Reroute(b, b.q);
         if (b.full)
             return;
@@ -274,7 +275,7 @@ void Pass(Build& b)
 }  // namespace
 
 void BuildRawCircuit(short VERTEX[][2], const short VERTEX0[][2], short H[][2], short Z[][2], char C[], int I[], int J,
-                     int& W, char Seed)
+                     int& W, const CircuitSettings& Circuit)
 {
     if (J <= 0)
         return;
@@ -283,8 +284,19 @@ void BuildRawCircuit(short VERTEX[][2], const short VERTEX0[][2], short H[][2], 
 
     short savedEnd[2];
     Copy(savedEnd, VERTEX[J]);
-    Build b{VERTEX, VERTEX0, J, Z, C, I, H, 0, 0, 0, false};
-    SeedCircuit(VERTEX, VERTEX0, J, Seed, b);
+    Build b{.Circuit = Circuit,
+            .VERTEX = VERTEX,
+            .VERTEX0 = VERTEX0,
+            .J = J,
+            .Z = Z,
+            .C = C,
+            .I = I,
+            .H = H,
+            .j = 0,
+            .q = 0,
+            .taken = 0,
+            .full = false};
+    SeedCircuit(VERTEX, VERTEX0, J, Circuit.Seed, b);
     while (!b.full && !SamePoint(VERTEX[b.q], VERTEX[J]))
         Pass(b);
 

@@ -21,11 +21,17 @@ bool EdgeCheckArgumentsValid(const char* check, int J, int i)
     return false;
 }
 
-void ShowAndEraseNewEdge(const short VERTEX[][2], int J, int k, const EdgeCheckTimes& Times, const char* EraseText)
+int BlinkShowTime(const EdgeCheckTimes& Times, int k, int Blinks)
+{
+    return k < Blinks - 1 ? Times.ShowTime : Times.LastShowTime;
+}
+
+void ShowAndEraseNewEdge(const short VERTEX[][2], int J, int k, int Blinks, const EdgeCheckTimes& Times,
+                         const char* EraseText)
 {
     moveto(VERTEX[J - 1][0], VERTEX[J - 1][1]);
     lineto(VERTEX[J][0], VERTEX[J][1]);
-    delay(k < 2 ? Times.ShowTime : Times.LastShowTime);
+    delay(BlinkShowTime(Times, k, Blinks));
     setcolor(BLACK);
     lineto(VERTEX[J - 1][0], VERTEX[J - 1][1]);
     outtextxy(xtext + 50, ytext, EraseText);

@@ -16,9 +16,6 @@ void TellWatcher(int i, int rejectingCheck, int j)
         gVerdictWatcher(i, rejectingCheck, j);
 }
 
-// The colour each check shows its conflict in, in the order of the checks.
-const int kConflictColor[4] = {LIGHTRED, YELLOW, LIGHTMAGENTA, LIGHTCYAN};
-
 // One move of the animation: 2 pixels toward the target, the last one
 // stopping on it (an odd length would otherwise never arrive).
 short StepToward(short from, short to)
@@ -125,15 +122,17 @@ void DrawEdge(const Edge& edge, int DrawDelayVertical, int DrawDelayHorizontal)
 }
 
 // Tests the edge ending at VERTEX[i] against the earlier ones, for the
-// running numbers 1 .. i-1, each with the checks in their order. Returns the
+// running numbers 1 .. i-1, each with the checks in their order and each
+// check with its colour from ConflictColor. Returns the
 // check that reported the first conflict, with its running number in
 // `rejectedAt`, or -1 when there is none.
 int FirstRejectingCheck(const short VERTEX[][2], short XYmin[][2], short XYmax[][2], double Slope[],
-                        int IndSharedEdge[], const EdgeCheck Checks[4], int i, int& rejectedAt)
+                        int IndSharedEdge[], const EdgeCheck Checks[4], const Setting<int> ConflictColor[4], int i,
+                        int& rejectedAt)
 {
     for (int j = 1; j <= i - 1; ++j)
         for (int c = 0; c < 4; ++c)
-            if (Checks[c](VERTEX, XYmin, XYmax, Slope, IndSharedEdge, i, j, kConflictColor[c], Xconst) == -1) {
+            if (Checks[c](VERTEX, XYmin, XYmax, Slope, IndSharedEdge, i, j, ConflictColor[c], Xconst) == -1) {
                 rejectedAt = j;
                 return c;
             }
@@ -213,8 +212,8 @@ void ValidateEdges(const short VERTEX[][2], short WERTEX[][2], short XYmin[][2],
         if (StraightEdge(VERTEX[i - 1], VERTEX[i], edge)) {
             DrawEdge(edge, Settings.DrawDelayVertical, Settings.DrawDelayHorizontal);
             int rejectedAt = 0;
-            const int rejectedBy =
-                FirstRejectingCheck(VERTEX, XYmin, XYmax, Slope, IndSharedEdge, Checks, i, rejectedAt);
+            const int rejectedBy = FirstRejectingCheck(VERTEX, XYmin, XYmax, Slope, IndSharedEdge, Checks,
+                                                       Settings.ConflictColor, i, rejectedAt);
             TellWatcher(i, rejectedBy < 0 ? kEdgeAccepted : rejectedBy, rejectedAt);
             if (rejectedBy < 0) {
                 CollectPoint(WERTEX, q, edge.to);

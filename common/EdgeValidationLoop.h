@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/EdgeChecks.h"
+#include "common/Setting.h"
 
 // Kinds of a horizontal-or-vertical edge, the column of the verdict tables.
 constexpr int kVerticalEdge = 0;
@@ -14,20 +15,22 @@ constexpr bool kRedrawInputPolyline = true;
 // What a rejection by one check asks for, by the kind of the rejected edge
 // (kVerticalEdge, kHorizontalEdge).
 struct RejectionRule {
-    char Verdict[2];  // 'y' when the rejection asks for a WHITE redraw
-    int Back[2];      // how far that redraw goes back
+    Setting<char> Verdict[2];  // 'y' when the rejection asks for a WHITE redraw
+    Setting<int> Back[2];      // how far that redraw goes back
 };
 
 // One program's settings of the validation.
 //   DrawDelayVertical, DrawDelayHorizontal, EraseDelay: ms after each step
+//   ConflictColor[check]: the colour each check shows its conflict in
 //   Rejection[check]: per check, in the order of the checks
 //   RedrawInput: false redraws the collected chain WERTEX[q-Back] .. WERTEX[q-2],
 //                true the input polyline VERTEX[i-Back] .. VERTEX[i-1]
 //                (both from index 0 when fewer points precede)
 struct EdgeValidationSettings {
-    int DrawDelayVertical, DrawDelayHorizontal, EraseDelay;
+    Setting<int> DrawDelayVertical, DrawDelayHorizontal, EraseDelay;
+    Setting<int> ConflictColor[4];
     RejectionRule Rejection[4];
-    bool RedrawInput;
+    Setting<bool> RedrawInput;
 };
 
 // A watcher of the loop's verdicts, for a caller that reports on a polygon

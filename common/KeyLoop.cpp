@@ -97,9 +97,9 @@ int MosaicTile(const short VERTEX[][2], const short VERTEX0[][2], int J, int k, 
 }
 
 void RunKeyLoop(const short VERTEX[][2], const short VERTEX0[][2], int J, const short U[][2], const char E[], int W,
-                short XYmin[][2], short XYmax[][2], double Slope[], int TileCount, bool WidePenBeforeCircuitErase,
-                int TileErasePen)
+                short XYmin[][2], short XYmax[][2], double Slope[], const KeyLoopSettings& Settings)
 {
+    int TileCount = J - Settings.EdgesWithoutTile;
     J = GuardLastIndex(J, {});
     W = GuardLastIndex(W, {});
     if (TileCount > J)
@@ -113,7 +113,7 @@ void RunKeyLoop(const short VERTEX[][2], const short VERTEX0[][2], int J, const 
         const char CC = static_cast<char>(getch());
 
         if (IsMosaicKey(t) && !IsMosaicKey(CC)) {
-            if (WidePenBeforeCircuitErase)
+            if (Settings.WidePenBeforeCircuitErase)
                 setlinestyle(0, 1, 2);
             setcolor(BLACK);
             DrawPolyline(U, 0, W);
@@ -125,7 +125,7 @@ void RunKeyLoop(const short VERTEX[][2], const short VERTEX0[][2], int J, const 
                 setfillstyle(SOLID_FILL, BLACK);
                 if (fillable)
                     floodfill(x_fill, y_fill, LIGHTMAGENTA);
-                setlinestyle(0, 1, TileErasePen);
+                setlinestyle(0, 1, Settings.TileErasePen);
                 setcolor(BLACK);
                 rectangle(VERTEX[k][0], VERTEX[k][1], x_diag, y_diag);
             }

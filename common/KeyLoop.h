@@ -2,6 +2,8 @@
 // mode it selects (Border, Pin, Mosaic, Circuit); any other key ends the loop.
 #pragma once
 
+#include "common/Setting.h"
+
 // Every tag other than 'b' becomes 'b' on a polygon vertex, 'r' elsewhere.
 void SettleTags(const short VERTEX[][2], int J, const short U[][2], char E[], int W);
 
@@ -19,10 +21,16 @@ int MosaicTile(const short VERTEX[][2], const short VERTEX0[][2], int J, int k, 
                int& x_fill, int& y_fill);
 
 // What differs between the programs' key loops.
-//   TileCount: mosaic tiles k = 0 .. TileCount - 1 (at most J).
+//   EdgesWithoutTile: how many of the polygon's last edges get no mosaic
+//     tile: tiles k = 0 .. J - 1 - EdgesWithoutTile (at most J tiles).
 //   WidePenBeforeCircuitErase: leaving Mosaic mode sets the 2-pixel pen
 //     before erasing the thick circuit.
 //   TileErasePen: width of the BLACK outline that erases a tile.
+struct KeyLoopSettings {
+    Setting<int> EdgesWithoutTile;
+    Setting<bool> WidePenBeforeCircuitErase;
+    Setting<int> TileErasePen;
+};
+
 void RunKeyLoop(const short VERTEX[][2], const short VERTEX0[][2], int J, const short U[][2], const char E[], int W,
-                short XYmin[][2], short XYmax[][2], double Slope[], int TileCount, bool WidePenBeforeCircuitErase,
-                int TileErasePen);
+                short XYmin[][2], short XYmax[][2], double Slope[], const KeyLoopSettings& Settings);

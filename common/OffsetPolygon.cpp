@@ -22,15 +22,15 @@ void SetOffsetCoordinate(short VERTEX0[][2], short H[][2], int i, int c, int val
 
 // V moved one grid step to the left of the edge A -> B, when that edge is
 // horizontal or vertical and not of zero length.
-bool BesideEdge(const short A[2], const short B[2], const short V[2], short Out[2])
+bool BesideEdge(const OffsetSettings& Offset, const short A[2], const short B[2], const short V[2], short Out[2])
 {
     const int dx = Sign(B[0] - A[0]);
     const int dy = Sign(B[1] - A[1]);
     if ((dx == 0) == (dy == 0))
         return false;
     // Left of the direction (dx, dy) on screen, y downward, is (dy, -dx).
-    Out[0] = static_cast<short>(V[0] + dy * Xgrid);
-    Out[1] = static_cast<short>(V[1] - dx * Ygrid);
+    Out[0] = static_cast<short>(V[0] + dy * Offset.Xgrid);
+    Out[1] = static_cast<short>(V[1] - dx * Offset.Ygrid);
     return true;
 }
 
@@ -38,9 +38,9 @@ bool BesideEdge(const short A[2], const short B[2], const short V[2], short Out[
 // oblique out-edge): beside the arriving edge, else beside the leaving edge,
 // else the vertex itself. Straight between two collinear edges this is the
 // point beside their common line, so the offset outline stays continuous.
-void BesideVertex(const short P[2], const short V[2], const short Q[2], short Out[2])
+void BesideVertex(const OffsetSettings& Offset, const short P[2], const short V[2], const short Q[2], short Out[2])
 {
-    if (BesideEdge(P, V, V, Out) || BesideEdge(V, Q, V, Out))
+    if (BesideEdge(Offset, P, V, V, Out) || BesideEdge(Offset, V, Q, V, Out))
         return;
     Out[0] = V[0];
     Out[1] = V[1];
@@ -65,7 +65,7 @@ void OpenEnd(const short VERTEX[][2], short VERTEX0[][2], int End, int Next)
 }  // namespace
 
 void OffsetPolygon(const short VERTEX[][2], const double Slope[], short VERTEX0[][2], short H[][2], int J,
-                   int StartOffset, bool DrawIt)
+                   const OffsetSettings& Offset, bool DrawIt)
 {
     J = GuardLastIndex(J, {.Routine = "OffsetPolygon", .RaiseNegative = true});
 
@@ -74,7 +74,7 @@ void OffsetPolygon(const short VERTEX[][2], const double Slope[], short VERTEX0[
         if (a == 1 || a == -1) {
             // Test against the previous point, then the next: the later test wins.
             for (int c = 0; c < 2; ++c) {
-                const int step = c == 0 ? Xgrid : Ygrid;
+                const int step = c == 0 ? Offset.Xgrid : Offset.Ygrid;
                 const int V = VERTEX[i][c];
                 const int P = VERTEX[i - 1][c];
                 const int Q = VERTEX[i + 1][c];
@@ -89,7 +89,7 @@ void OffsetPolygon(const short VERTEX[][2], const double Slope[], short VERTEX0[
             }
         } else {
             short Out[2];
-            BesideVertex(VERTEX[i - 1], VERTEX[i], VERTEX[i + 1], Out);
+            BesideVertex(Offset, VERTEX[i - 1], VERTEX[i], VERTEX[i + 1], Out);
             SetOffsetCoordinate(VERTEX0, H, i, 0, Out[0]);
             SetOffsetCoordinate(VERTEX0, H, i, 1, Out[1]);
         }
@@ -97,14 +97,14 @@ void OffsetPolygon(const short VERTEX[][2], const double Slope[], short VERTEX0[
 
     const bool closed = VERTEX[0][0] == VERTEX[J][0] && VERTEX[0][1] == VERTEX[J][1];
     if (closed) {
-        VERTEX0[0][0] = static_cast<short>(VERTEX[0][0] + StartOffset);
-        VERTEX0[0][1] = static_cast<short>(VERTEX[0][1] + StartOffset);
+        VERTEX0[0][0] = static_cast<short>(VERTEX[0][0] + Offset.StartVertexCorner * Offset.Xgrid);
+        VERTEX0[0][1] = static_cast<short>(VERTEX[0][1] + Offset.StartVertexCorner * Offset.Ygrid);
         VERTEX0[J][0] = VERTEX0[0][0];
         VERTEX0[J][1] = VERTEX0[0][1];
     } else if (J == 1) {
         // A single edge has no interior neighbour: both ends go beside it.
         for (int k = 0; k <= 1; ++k) {
-            if (!BesideEdge(VERTEX[0], VERTEX[1], VERTEX[k], VERTEX0[k])) {
+            if (!BesideEdge(Offset, VERTEX[0], VERTEX[1], VERTEX[k], VERTEX0[k])) {
                 VERTEX0[k][0] = VERTEX[k][0];
                 VERTEX0[k][1] = VERTEX[k][1];
             }

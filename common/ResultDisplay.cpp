@@ -28,10 +28,12 @@ void RedrawRunOutlines(const RunTables& T)
     RedrawOutlines(T.VERTEX, T.VERTEX0, T.J);
 }
 
-void BlinkCircuit(const short U[][2], const char E[], int W, short XYmin[][2], short XYmax[][2], double Slope[])
+void BlinkCircuit(const short U[][2], const char E[], int W, short XYmin[][2], short XYmax[][2], double Slope[],
+                  const ResultDisplaySettings& Display)
 {
     W = GuardLastIndex(W, {});
-    for (int cycle = 1; cycle <= 3; cycle++) {
+    const BlinkTimes& blink = Display.Circuit;
+    for (int cycle = 1; cycle <= blink.Blinks; cycle++) {
         DrawCircuitSegments(U, W);
         EdgeSharing(U, XYmin, XYmax, Slope, W, Xconst);
 
@@ -45,33 +47,34 @@ void BlinkCircuit(const short U[][2], const char E[], int W, short XYmin[][2], s
             }
         }
 
-        if (cycle < 3) {
-            delay(600);
+        if (cycle < blink.Blinks) {
+            delay(blink.ShowTime);
             DrawPolyline(U, 0, W, BLACK);
-            delay(600);
+            delay(blink.EraseTime);
         }
     }
 }
 
-void BlinkEmptyInputMessage()
+void BlinkEmptyInputMessage(const ResultDisplaySettings& Display)
 {
-    for (int cycle = 1; cycle <= 3; cycle++) {
+    const BlinkTimes& blink = Display.EmptyInput;
+    for (int cycle = 1; cycle <= blink.Blinks; cycle++) {
         setcolor(YELLOW);
         settextstyle(8, 0, 2);
         outtextxy(xtext + 50, ytext, kEmptyInputMessage);
-        delay(300);
-        if (cycle < 3) {
+        delay(blink.ShowTime);
+        if (cycle < blink.Blinks) {
             setcolor(BLACK);
             settextstyle(8, 0, 2);
             outtextxy(xtext + 50, ytext, kEmptyInputMessage);
-            delay(300);
+            delay(blink.EraseTime);
         }
     }
 }
 
-void ShowHelpLine()
+void ShowHelpLine(const ResultDisplaySettings& Display)
 {
-    delay(2000);
+    delay(Display.HelpLinePause);
     settextstyle(8, 0, 2);
     outtextxy(xtext + 200, ytext + 900, kHelpLine);
 }

@@ -10,10 +10,6 @@ constexpr int kLastEntry = kTableSize - 1;
 // Slope value that marks a vertical edge (and an edge of zero length).
 constexpr int Xconst = 123456789;
 
-// Grid step: the offset distance and the width of a tooth.
-constexpr int Xgrid = 12;
-constexpr int Ygrid = 12;
-
 // Message anchor of the on-screen messages.
 constexpr int xtext = 12;
 constexpr int ytext = 12;

@@ -93,7 +93,8 @@ bool ReachesMosaic(const std::vector<int>& keys, size_t from)
 
 }  // namespace
 
-void RunRoadChecked(DemoRoad road, Rotation rotation, const char* polygonFile, const uint8_t* data, size_t size)
+void RunRoadChecked(DemoRoad road, Rotation rotation, int xgrid, int ygrid, const char* polygonFile,
+                    const uint8_t* data, size_t size)
 {
     static Tables* tables = new Tables;
     Tables& t = *tables;
@@ -192,8 +193,8 @@ void RunRoadChecked(DemoRoad road, Rotation rotation, const char* polygonFile, c
         if (plain.J >= 1 && !AcceptedEdges(input, kit::Calls(), accepted, why))
             Fail("%s", why);
         CheckAcceptedEdges(input, accepted);
-        CheckClosedPolygonGeometry({rotation, t.VERTEX.data(), t.VERTEX0.data(), t.U.data(), t.E.data(), J, W,
-                                    rotation == Rotation::kAnticlockwise && W >= 68});
+        CheckClosedPolygonGeometry({rotation, xgrid, ygrid, t.VERTEX.data(), t.VERTEX0.data(), t.U.data(), t.E.data(),
+                                    J, W, rotation == Rotation::kAnticlockwise && W >= 68});
     } else if (J < 1) {
         if (fromScript != 0 || pastScript != 0 || toothMessages != 0)
             Fail("the empty-input road read %d keys (%d tooth messages)", fromScript + pastScript, toothMessages);

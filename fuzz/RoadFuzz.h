@@ -27,16 +27,19 @@ namespace fuzz {
 // key loop, which ends at the first key that is not a mode letter; and, when
 // the record is complete, the geometry of fuzz/RoadGeometry.h: the edges the
 // validation accepted, and for a closed polygon its start, its orientation
-// (`rotation`), its offset polygon and the circuit's points.
-void RunRoadChecked(DemoRoad road, Rotation rotation, const char* polygonFile, const uint8_t* data, size_t size);
+// (`rotation`), its offset polygon (`xgrid`, `ygrid` the program's grid step)
+// and the circuit's points.
+void RunRoadChecked(DemoRoad road, Rotation rotation, int xgrid, int ygrid, const char* polygonFile,
+                    const uint8_t* data, size_t size);
 
-// A road harness: its name, the road it runs, the program's rotation and the
-// polygon file that road reads. Each road harness defines kRoadHarness; fuzz/RoadHarness.cpp holds
+// A road harness: its name, the road it runs, the program's rotation and grid
+// step and the polygon file that road reads. Each road harness defines kRoadHarness; fuzz/RoadHarness.cpp holds
 // the libFuzzer entry points that run it through RunRoadChecked.
 struct RoadHarness {
     const char* name;
     DemoRoad road;
     Rotation rotation;
+    int xgrid, ygrid;
     const char* polygonFile;
 };
 extern const RoadHarness kRoadHarness;

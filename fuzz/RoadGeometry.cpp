@@ -10,7 +10,6 @@ namespace fuzz {
 namespace {
 
 constexpr long kLightBlue = 9;
-constexpr int kOffset = 12;
 
 bool Oblique(const PlainPoint& a, const PlainPoint& b)
 {
@@ -194,7 +193,7 @@ void CheckClosedPolygonGeometry(const RoadResult& r)
         Fail("the polygon turns %s at its start vertex: it does not run %s", anticlockwise ? "right" : "left",
              anticlockwise ? "anticlockwise" : "clockwise");
     const int sign = anticlockwise ? -1 : 1;
-    const PlainPoint startOffset = Wrapped(start.first + sign * kOffset, start.second + sign * kOffset);
+    const PlainPoint startOffset = Wrapped(start.first + sign * r.xgrid, start.second + sign * r.ygrid);
     if (At(r.VERTEX0, 0) != startOffset || At(r.VERTEX0, J) != startOffset)
         Fail("the offset vertex of the start vertex (%d, %d) is (%d, %d) / (%d, %d), not (%d, %d)", start.first,
              start.second, r.VERTEX0[0][0], r.VERTEX0[0][1], r.VERTEX0[J][0], r.VERTEX0[J][1], startOffset.first,
@@ -205,10 +204,10 @@ void CheckClosedPolygonGeometry(const RoadResult& r)
             continue;
         // Left of a direction (dx, dy) on screen is (dy, -dx).
         const PlainPoint v = At(r.VERTEX, k);
-        const PlainPoint want = Wrapped(v.first + kOffset * (c.inY + c.outY), v.second - kOffset * (c.inX + c.outX));
+        const PlainPoint want = Wrapped(v.first + r.xgrid * (c.inY + c.outY), v.second - r.ygrid * (c.inX + c.outX));
         const PlainPoint got = At(r.VERTEX0, J - k);
         if (got != want)
-            Fail("the offset vertex of corner %d (%d, %d) is (%d, %d), not (%d, %d) 12 pixels left of both edges", k,
+            Fail("the offset vertex of corner %d (%d, %d) is (%d, %d), not (%d, %d) a grid step left of both edges", k,
                  v.first, v.second, got.first, got.second, want.first, want.second);
     }
 

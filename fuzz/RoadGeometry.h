@@ -18,6 +18,7 @@ enum class Rotation { kAnticlockwise, kClockwise };
 // What a finished run left.
 struct RoadResult {
     Rotation rotation;
+    int xgrid, ygrid;           // the program's grid step: the offset in x and in y
     const short (*VERTEX)[2];   // the polygon, points 0 .. J
     const short (*VERTEX0)[2];  // the offset polygon, reversed: VERTEX0[k] belongs to VERTEX[J - k]
     const short (*U)[2];        // the circuit, points 0 .. W, tags E

@@ -12,6 +12,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const fuzz::RoadHarness& h = fuzz::kRoadHarness;
-    fuzz::RunRoadChecked(h.road, h.rotation, h.polygonFile, data, size);
+    fuzz::RunRoadChecked(h.road, h.rotation, h.xgrid, h.ygrid, h.polygonFile, data, size);
     return 0;
 }

@@ -5,5 +5,9 @@
 #include "anticlockwise/SettingsAR.h"
 #include "fuzz/RoadFuzz.h"
 
-const fuzz::RoadHarness fuzz::kRoadHarness = {"fuzz_road_ar", ar::RunDemoTavrinAR, Rotation::kAnticlockwise,
-                                              ar::kPolygonFile};
+const fuzz::RoadHarness fuzz::kRoadHarness = {.name = "fuzz_road_ar",
+                                              .road = ar::RunDemoTavrinAR,
+                                              .rotation = Rotation::kAnticlockwise,
+                                              .xgrid = ar::Xgrid,
+                                              .ygrid = ar::Ygrid,
+                                              .polygonFile = ar::kPolygonFile};

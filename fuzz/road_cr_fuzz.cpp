@@ -5,5 +5,9 @@
 #include "clockwise/SettingsCR.h"
 #include "fuzz/RoadFuzz.h"
 
-const fuzz::RoadHarness fuzz::kRoadHarness = {"fuzz_road_cr", cr::RunDemoTavrinCR, Rotation::kClockwise,
-                                              cr::kPolygonFile};
+const fuzz::RoadHarness fuzz::kRoadHarness = {.name = "fuzz_road_cr",
+                                              .road = cr::RunDemoTavrinCR,
+                                              .rotation = Rotation::kClockwise,
+                                              .xgrid = cr::Xgrid,
+                                              .ygrid = cr::Ygrid,
+                                              .polygonFile = cr::kPolygonFile};

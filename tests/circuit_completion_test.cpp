@@ -110,9 +110,9 @@ protected:
     // before its fixed edit (ar::BuildCircuit runs them with the edit).
     void RunChain()
     {
-        BuildRawCircuit(VERTEX, VERTEX0, H, Z, C, I, J, W, ar::kCircuitSeed);
+        BuildRawCircuit(VERTEX, VERTEX0, H, Z, C, I, J, W, ar::kCircuit);
         ar::BackwardTransform(ar::kListMode, J, W, VERTEX, VERTEX0, Z, I, C);
-        ar::RepairVertex(ar::kListMode, J, Xgrid, Ygrid, W, VERTEX, VERTEX0, Z, I, C, U, K, E, WW);
+        ar::RepairVertex(ar::kListMode, J, ar::Xgrid, ar::Ygrid, W, VERTEX, VERTEX0, Z, I, C, U, K, E, WW);
         ar::CompleteCircuit(VERTEX, VERTEX0, H, Z, I, C, U, K, E, J, W, WW);
     }
 };

@@ -155,7 +155,7 @@ TEST_F(CircuitConstruction, WorkedPolygonsGiveTheirCircuits)
         SCOPED_TRACE(c.name);
         Load(c.poly, c.offset);
         W = -77;
-        BuildRawCircuit(VERTEX, VERTEX0, H, Z, C, I, J, W, ar::kCircuitSeed);
+        BuildRawCircuit(VERTEX, VERTEX0, H, Z, C, I, J, W, ar::kCircuit);
         EXPECT_EQ(W, static_cast<int>(c.circuit.size()) - 1);
         EXPECT_EQ(Circuit(), c.circuit);
         // The last polygon point is read as the offset start while the passes
@@ -166,14 +166,14 @@ TEST_F(CircuitConstruction, WorkedPolygonsGiveTheirCircuits)
 
 TEST_F(CircuitConstruction, EmptyPolygonWritesNothing)
 {
-    for (char seed : {ar::kCircuitSeed, cr::kCircuitSeed})
+    for (const CircuitSettings& circuit : {ar::kCircuit, cr::kCircuit})
         for (int j : {0, -3}) {
-            SCOPED_TRACE(seed);
+            SCOPED_TRACE(circuit.Seed.Value);
             Z[0][0] = 7;
             C[0] = 'x';
             I[0] = 42;
             W = -77;
-            BuildRawCircuit(VERTEX, VERTEX0, H, Z, C, I, j, W, seed);
+            BuildRawCircuit(VERTEX, VERTEX0, H, Z, C, I, j, W, circuit);
             EXPECT_EQ(W, -77);
             EXPECT_EQ(Z[0][0], 7);
             EXPECT_EQ(C[0], 'x');
@@ -188,7 +188,7 @@ TEST_F(CircuitConstruction, OpenChainStartsAtItsOffsetVertexAndKeepsItsEnd)
     const std::vector<P> chain = {{360, 300}, {360, 180}, {240, 180}, {240, 120}, {120, 120}};
     const std::vector<P> offset = {{348, 288}, {348, 192}, {228, 192}, {228, 132}, {132, 132}};
     Load(chain, offset);
-    BuildRawCircuit(VERTEX, VERTEX0, H, Z, C, I, J, W, ar::kCircuitSeed);
+    BuildRawCircuit(VERTEX, VERTEX0, H, Z, C, I, J, W, ar::kCircuit);
     ASSERT_GE(W, 1);
     EXPECT_EQ((Entry{Z[0][0], Z[0][1], C[0], I[0]}), (Entry{348, 288, 'r', 0}));
     EXPECT_EQ(Z[W][0], 120);
@@ -242,7 +242,7 @@ TEST_F(CircuitConstruction, StartedAtTheVertexItFollowsTheSameRules)
         SCOPED_TRACE(c.name);
         Load(c.poly, c.offset);
         W = -77;
-        BuildRawCircuit(VERTEX, VERTEX0, H, Z, C, I, J, W, cr::kCircuitSeed);
+        BuildRawCircuit(VERTEX, VERTEX0, H, Z, C, I, J, W, cr::kCircuit);
         EXPECT_EQ(W, static_cast<int>(c.circuit.size()) - 1);
         EXPECT_EQ(Circuit(), c.circuit);
         EXPECT_TRUE(SamePoints(Polygon(), c.poly));

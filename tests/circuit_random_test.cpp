@@ -13,6 +13,7 @@
 
 #include "anticlockwise/CircuitStep.h"
 #include "anticlockwise/SettingsAR.h"
+#include "clockwise/SettingsCR.h"
 #include "common/CircuitBuild.h"
 #include "common/Normalisation.h"
 #include "common/OffsetPolygon.h"
@@ -62,12 +63,12 @@ Outcome RunChain(const std::vector<Pt>& chain)
         T.WERTEX[k][1] = static_cast<short>(chain[k].second);
     }
     NormalisePolygon(T.VERTEX, T.WERTEX, T.XYmin, T.XYmax, T.Slope, T.J, kChainCollected, ar::kRotationSense);
-    OffsetPolygon(T.VERTEX, T.Slope, T.VERTEX0, T.H, T.J, ar::kStartOffset, ar::kOffsetDrawnAtOnce);
+    OffsetPolygon(T.VERTEX, T.Slope, T.VERTEX0, T.H, T.J, ar::kOffset, ar::kOffsetDrawnAtOnce);
     const int J = T.J;
     o.J = J;
     if (J >= 1) {
         int W = -1;
-        BuildRawCircuit(T.VERTEX, T.VERTEX0, rawH, rawZ, rawC, rawI, J, W, ar::kCircuitSeed);
+        BuildRawCircuit(T.VERTEX, T.VERTEX0, rawH, rawZ, rawC, rawI, J, W, ar::kCircuit);
         o.rawW = W;
         if (W >= 0 && W <= kLastEntry) {
             o.rawEndsAtStart = rawZ[W][0] == T.VERTEX0[0][0] && rawZ[W][1] == T.VERTEX0[0][1];
@@ -173,7 +174,7 @@ TEST(CircuitRandom, ConstructionOnArbitraryTablesIsCutAtTheLastEntry)
         V0[J][1] = V0[0][1];
         int W = -1;
         testing::internal::CaptureStderr();
-        BuildRawCircuit(V, V0, HH, ZZ, CC, II, J, W, n % 2 == 0 ? kSeedOnOffset : kSeedOnVertex);
+        BuildRawCircuit(V, V0, HH, ZZ, CC, II, J, W, n % 2 == 0 ? ar::kCircuit : cr::kCircuit);
         const std::string err = testing::internal::GetCapturedStderr();
         SCOPED_TRACE("seed " + std::to_string(kSeed) + ", table set " + std::to_string(n));
         ASSERT_GE(W, 0);

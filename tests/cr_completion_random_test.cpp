@@ -15,6 +15,7 @@
 
 #include "clockwise/CircuitCompletionCR.h"
 #include "clockwise/CircuitStep.h"
+#include "clockwise/SettingsCR.h"
 #include "common/CircuitBuild.h"
 #include "common/Normalisation.h"
 #include "common/OffsetPolygon.h"
@@ -27,7 +28,6 @@
 namespace {
 
 constexpr unsigned kSeed = 20261216;
-constexpr int kOuterOffset = 12;
 constexpr bool kNotDrawn = false;
 constexpr bool kChainCollected = true;
 
@@ -97,7 +97,7 @@ int MovedTeeth(const Tables& t, int J, int& rawW)
         }
     testing::internal::CaptureStderr();
     int W = -1, WW = -1;
-    BuildRawCircuit(p.VERTEX.get(), p.VERTEX0.get(), p.H.get(), p.Z.get(), p.C.get(), p.I.get(), J, W, kSeedOnVertex);
+    BuildRawCircuit(p.VERTEX.get(), p.VERTEX0.get(), p.H.get(), p.Z.get(), p.C.get(), p.I.get(), J, W, cr::kCircuit);
     rawW = W;
     cr::ReverseCircuitAndOffsetPolygon(p.VERTEX0.get(), p.H.get(), p.Z.get(), p.C.get(), p.I.get(), p.E.get(),
                                        p.K.get(), J, W);
@@ -126,13 +126,13 @@ Outcome RunChain(Tables& t, const std::vector<Pt>& chain)
     testing::internal::CaptureStderr();
     NormalisePolygon(t.VERTEX.get(), t.WERTEX.get(), t.XYmin.get(), t.XYmax.get(), t.Slope.get(), J, kChainCollected,
                      kSenseClockwise);
-    OffsetPolygon(t.VERTEX.get(), t.Slope.get(), t.VERTEX0.get(), t.H.get(), J, kOuterOffset, kNotDrawn);
+    OffsetPolygon(t.VERTEX.get(), t.Slope.get(), t.VERTEX0.get(), t.H.get(), J, cr::kOffset, kNotDrawn);
     RunTables T = t.View();
     T.J = J;
     T.W = -1;
     T.WW = -1;
     if (J < 1) {
-        BuildRawCircuit(T.VERTEX, T.VERTEX0, T.H, T.Z, T.C, T.I, J, T.W, kSeedOnVertex);
+        BuildRawCircuit(T.VERTEX, T.VERTEX0, T.H, T.Z, T.C, T.I, J, T.W, cr::kCircuit);
         o.rawW = T.W;
         o.err = testing::internal::GetCapturedStderr();
         return o;

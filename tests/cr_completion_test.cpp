@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "clockwise/CircuitCompletionCR.h"
+#include "clockwise/SettingsCR.h"
 #include "clockwise/ToothMeasure.h"
 #include "common/CircuitBuild.h"
 #include "common/Normalisation.h"
@@ -29,7 +30,6 @@ using circuittest::Show;
 using Points = std::vector<std::pair<short, short>>;
 
 // The clockwise road builds its offset polygon 12 pixels outside and does not draw it.
-constexpr int kOuterOffset = 12;
 constexpr bool kNotDrawn = false;
 constexpr bool kChainCollected = true;
 
@@ -55,9 +55,9 @@ struct Road {
         J = static_cast<int>(chain.size()) - 1;
         NormalisePolygon(VERTEX.P.get(), WERTEX.P.get(), XYmin.P.get(), XYmax.P.get(), Slope.get(), J, kChainCollected,
                          kSenseClockwise);
-        OffsetPolygon(VERTEX.P.get(), Slope.get(), VERTEX0.P.get(), H.P.get(), J, kOuterOffset, kNotDrawn);
+        OffsetPolygon(VERTEX.P.get(), Slope.get(), VERTEX0.P.get(), H.P.get(), J, cr::kOffset, kNotDrawn);
         BuildRawCircuit(VERTEX.P.get(), VERTEX0.P.get(), H.P.get(), z.Z.get(), z.C.get(), z.I.get(), J, W,
-                        kSeedOnVertex);
+                        cr::kCircuit);
     }
 
     void Complete()

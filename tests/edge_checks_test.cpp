@@ -598,9 +598,11 @@ TEST_F(ClockwiseEdgeChecks, SharedEdgeBlinkRuleFollowsTheDirectionParameter)
         Load(p, r.pts);
         const EdgeCheckTimes times = {
             .ShowTime = 1500, .LastShowTime = 2600, .EraseTime = 400, .RedrawBack = kNoRedraw};
-        EXPECT_EQ(CheckSharedStretch(p.VERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, 4, 3, YELLOW, Xconst, times, r.sense),
+        const int cycles = 3;  // each draws the message and its erase text
+        EXPECT_EQ(CheckSharedStretch(p.VERTEX, p.XYmin, p.XYmax, p.Slope, p.Ind, 4, 3, YELLOW, Xconst, times, cycles,
+                                     r.sense),
                   -1);
-        EXPECT_EQ(OutTexts(), r.blinks ? 6 : 0) << "sense " << r.sense;
+        EXPECT_EQ(OutTexts(), r.blinks ? 2 * cycles : 0) << "sense " << r.sense;
         EXPECT_EQ(kit::CurrentColor(), WHITE);
     }
 }

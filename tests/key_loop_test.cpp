@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "anticlockwise/SettingsAR.h"
+#include "clockwise/SettingsCR.h"
 #include "common/KeyLoop.h"
 #include "common/ResultDisplay.h"
 #include "common/Tables.h"
@@ -47,7 +49,7 @@ struct Tables {
             E[s] = tags[s];
     }
     // The anticlockwise program's loop: a tile along every edge but the last.
-    void Run() { RunKeyLoop(VERTEX, VERTEX0, J, U, E, W, XYmin, XYmax, Slope, J - 1, true, 1); }
+    void Run() { RunKeyLoop(VERTEX, VERTEX0, J, U, E, W, XYmin, XYmax, Slope, ar::kKeyLoop); }
 };
 
 // The square with its inner offset polygon, held reversed.
@@ -79,7 +81,7 @@ protected:
     void DrawResult()
     {
         RedrawOutlines(t.VERTEX, t.VERTEX0, t.J);
-        BlinkCircuit(t.U, t.E, t.W, t.XYmin, t.XYmax, t.Slope);
+        BlinkCircuit(t.U, t.E, t.W, t.XYmin, t.XYmax, t.Slope, ar::kResultDisplay);
         kit::ClearCalls();
     }
     // Runs the loop over `keys` (then Escape) and returns what it printed.
@@ -316,7 +318,7 @@ TEST_F(KeyLoop, WideEraseVariantKeepsThePenAndErasesTileOutlinesThick)
               {{252, 252}, {252, 108}, {108, 108}, {108, 252}, {252, 252}});
     t.Circuit({{150, 150}, {200, 150}, {200, 200}}, "brb");
     kit::SetKeyScript(std::vector<int>{'m', 'c'});
-    RunKeyLoop(t.VERTEX, t.VERTEX0, t.J, t.U, t.E, t.W, t.XYmin, t.XYmax, t.Slope, t.J, false, 2);
+    RunKeyLoop(t.VERTEX, t.VERTEX0, t.J, t.U, t.E, t.W, t.XYmin, t.XYmax, t.Slope, cr::kKeyLoop);
 
     const std::vector<std::size_t> reads = draw::IndicesOf("getch");
     ASSERT_EQ(reads.size(), 3u);
@@ -389,8 +391,8 @@ TEST_F(KeyLoop, KeysTypedDuringTheDisplayAreServedFirstInOrder)
 {
     kit::SetKeyScript(std::string("pm"));
     RedrawOutlines(t.VERTEX, t.VERTEX0, t.J);
-    BlinkCircuit(t.U, t.E, t.W, t.XYmin, t.XYmax, t.Slope);
-    ShowHelpLine();
+    BlinkCircuit(t.U, t.E, t.W, t.XYmin, t.XYmax, t.Slope, ar::kResultDisplay);
+    ShowHelpLine(ar::kResultDisplay);
     EXPECT_EQ(kit::KeysLeft(), 2);
     testing::internal::CaptureStdout();
     t.Run();

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "anticlockwise/SettingsAR.h"
 #include "common/ListRoutines.h"
 #include "common/Tables.h"
 #include "tests/support/CircuitTables.h"
@@ -114,7 +115,7 @@ TEST(ListRoutines, OneGridStepApart)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         const short P[2] = {row.px, row.py};
-        EXPECT_EQ(OneGridStepApart(P, V, Xgrid, Ygrid), row.apart);
+        EXPECT_EQ(OneGridStepApart(P, V, ar::Xgrid, ar::Ygrid), row.apart);
         EXPECT_EQ(SamePoint(P, V), row.px == 100 && row.py == 100);
     }
 }

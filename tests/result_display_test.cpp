@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "anticlockwise/SettingsAR.h"
 #include "common/Geometry.h"
 #include "common/ResultDisplay.h"
 #include "common/Tables.h"
@@ -71,8 +72,8 @@ TEST_P(HelpLineColourTest, TakesTheColourTheBlinkLeftCurrent)
 {
     const HelpCase& c = GetParam();
     Circuit circuit(c.points, c.tags);
-    BlinkCircuit(circuit.U, circuit.E, circuit.W, circuit.XYmin, circuit.XYmax, circuit.Slope);
-    ShowHelpLine();
+    BlinkCircuit(circuit.U, circuit.E, circuit.W, circuit.XYmin, circuit.XYmax, circuit.Slope, ar::kResultDisplay);
+    ShowHelpLine(ar::kResultDisplay);
 
     const std::vector<kit::Call> texts = kit::CallsNamed("outtextxy");
     ASSERT_EQ(texts.size(), 1u);
@@ -104,7 +105,7 @@ TEST_F(ResultDisplay, RightTurnAtBorderPointDrawsTheNextSegmentYellow)
 {
     ASSERT_EQ(FunGeAngle2(100, 100, 200, 100, 200, 200), kRightTurn);
     Circuit circuit({{100, 100}, {200, 100}, {200, 200}, {300, 200}}, "rbrr");
-    BlinkCircuit(circuit.U, circuit.E, circuit.W, circuit.XYmin, circuit.XYmax, circuit.Slope);
+    BlinkCircuit(circuit.U, circuit.E, circuit.W, circuit.XYmin, circuit.XYmax, circuit.Slope, ar::kResultDisplay);
     EXPECT_EQ(kit::Pixel(150, 100), LIGHTBLUE);
     EXPECT_EQ(kit::Pixel(200, 150), YELLOW);
     EXPECT_EQ(kit::Pixel(250, 200), LIGHTBLUE);
@@ -112,14 +113,14 @@ TEST_F(ResultDisplay, RightTurnAtBorderPointDrawsTheNextSegmentYellow)
     // The same corner tagged 'f' keeps its segment colour.
     kit::HeadlessReset();
     Circuit tooth({{100, 100}, {200, 100}, {200, 200}, {300, 200}}, "rfrr");
-    BlinkCircuit(tooth.U, tooth.E, tooth.W, tooth.XYmin, tooth.XYmax, tooth.Slope);
+    BlinkCircuit(tooth.U, tooth.E, tooth.W, tooth.XYmin, tooth.XYmax, tooth.Slope, ar::kResultDisplay);
     EXPECT_EQ(kit::Pixel(200, 150), LIGHTRED);
 }
 
 TEST_F(ResultDisplay, SegmentsAlternateStartingLightBlue)
 {
     Circuit circuit({{100, 100}, {200, 100}, {200, 200}, {300, 200}, {300, 300}, {400, 300}}, "rrrrrr");
-    BlinkCircuit(circuit.U, circuit.E, circuit.W, circuit.XYmin, circuit.XYmax, circuit.Slope);
+    BlinkCircuit(circuit.U, circuit.E, circuit.W, circuit.XYmin, circuit.XYmax, circuit.Slope, ar::kResultDisplay);
     const int expected[5] = {LIGHTBLUE, LIGHTRED, LIGHTBLUE, LIGHTRED, LIGHTBLUE};
     for (int s = 1; s <= 5; s++) {
         const int mx = (circuit.U[s - 1][0] + circuit.U[s][0]) / 2, my = (circuit.U[s - 1][1] + circuit.U[s][1]) / 2;
@@ -141,8 +142,8 @@ TEST_F(ResultDisplay, SegmentsAlternateStartingLightBlue)
 TEST_F(ResultDisplay, CircuitBlinksThreeTimesAndHelpLineFollowsAfterTwoSeconds)
 {
     Circuit circuit({{100, 100}, {200, 100}, {200, 200}, {300, 200}}, "rrrr");
-    BlinkCircuit(circuit.U, circuit.E, circuit.W, circuit.XYmin, circuit.XYmax, circuit.Slope);
-    ShowHelpLine();
+    BlinkCircuit(circuit.U, circuit.E, circuit.W, circuit.XYmin, circuit.XYmax, circuit.Slope, ar::kResultDisplay);
+    ShowHelpLine(ar::kResultDisplay);
 
     std::vector<long> times;
     std::vector<int> colours;
@@ -175,7 +176,7 @@ TEST_F(ResultDisplay, CircuitBlinksThreeTimesAndHelpLineFollowsAfterTwoSeconds)
 TEST_F(ResultDisplay, OverlapsAreYellowInEveryShowing)
 {
     Circuit circuit({{100, 100}, {300, 100}, {200, 100}}, "rrr");
-    BlinkCircuit(circuit.U, circuit.E, circuit.W, circuit.XYmin, circuit.XYmax, circuit.Slope);
+    BlinkCircuit(circuit.U, circuit.E, circuit.W, circuit.XYmin, circuit.XYmax, circuit.Slope, ar::kResultDisplay);
     std::vector<long> yellowTimes;
     for (const draw::Stroke& s : draw::Strokes())
         if (s.color == YELLOW)

@@ -292,7 +292,7 @@ TEST_F(RoadCR, NoFixedEditOfTheLongCircuit)
     }
     kit::HeadlessReset();
     NormalisePolygon(T.VERTEX, T.WERTEX, T.XYmin, T.XYmax, T.Slope, T.J, kChainCollected, cr::kRotationSense);
-    OffsetPolygon(T.VERTEX, T.Slope, T.VERTEX0, T.H, T.J, cr::kStartOffset, cr::kOffsetDrawnAtOnce);
+    OffsetPolygon(T.VERTEX, T.Slope, T.VERTEX0, T.H, T.J, cr::kOffset, cr::kOffsetDrawnAtOnce);
     cr::BuildCircuit(T, nullptr);
 
     ASSERT_EQ(r.tables.W, T.W);
