@@ -109,6 +109,15 @@ const Case kCases[] = {
      ar::kRotationSense,
      {{180, 240}, {120, 240}, {120, 120}, {240, 120}, {240, 240}, {180, 240}},
      {{240, 240}, {240, 120}, {120, 120}, {120, 240}, {180, 240}, {240, 240}}},
+    // The point just before the closing point is dropped like any other.
+    {"PointStraightJustBeforeTheClosingPointIsDropped",
+     ar::kRotationSense,
+     {{400, 300}, {400, 100}, {100, 100}, {100, 300}, {250, 300}, {400, 300}},
+     {{400, 300}, {400, 100}, {100, 100}, {100, 300}, {400, 300}}},
+    {"ClockwisePointStraightJustBeforeTheClosingPointIsDropped",
+     cr::kRotationSense,
+     {{400, 300}, {250, 300}, {100, 300}, {100, 100}, {400, 100}, {400, 200}, {400, 300}},
+     {{400, 300}, {100, 300}, {100, 100}, {400, 100}, {400, 300}}},
     // Of the two rightmost vertices the lower one starts the polygon.
     {"LowerOfTwoRightmostVerticesStarts",
      ar::kRotationSense,
