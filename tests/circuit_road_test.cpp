@@ -60,6 +60,30 @@ const Case kCases[] = {
      &road::kAR,
      {{60, 60}, {60, 180}, {108, 180}, {108, 192}, {120, 192}, {120, 180}, {168, 180}, {168, 60}, {60, 60}},
      {{156, 168}, {120, 180}, {72, 168}, {72, 72}, {156, 72}, {156, 168}}},
+    // Small outlines of 12-pixel cells, where the offset polygon folds over
+    // itself and the circuit work meets its rarer rules.
+    // The tooth is reached with both of the circuit's last two points on its
+    // tip's offset vertices: both go before the tooth is crossed.
+    {"points already on the tip go, the last two of them",
+     &road::kAR,
+     {{900, 500}, {912, 500}, {912, 512}, {924, 512}, {924, 524}, {912, 524}, {912, 536}, {900, 536}, {900, 524},
+      {900, 512}},
+     {{900, 500}, {912, 512}}},
+    // A tie at a tooth whose route ends one point before the circuit's last
+    // point: the turn towards that last point still decides it.
+    {"tie decided by the turn towards the circuit's last point",
+     &road::kAR,
+     {{876, 488}, {900, 488}, {900, 464}, {912, 464}, {912, 488}, {936, 488}, {936, 512}, {912, 512}, {912, 536},
+      {900, 536}, {900, 524}, {876, 524}, {876, 488}},
+     {{924, 500}, {900, 524}, {888, 512}, {888, 500}, {900, 488}, {900, 476}, {924, 500}}},
+    // The route's end is the offset vertex beside a further tooth point that
+    // kept its tag 'f': the route runs on to the point after that one.
+    {"route runs on past a further tooth point tagged f",
+     &road::kAR,
+     {{864, 476}, {876, 476}, {876, 464}, {888, 464}, {888, 452}, {900, 452}, {900, 440}, {912, 440}, {912, 452},
+      {936, 452}, {936, 464}, {924, 464}, {924, 476}, {912, 476}, {912, 512}, {924, 512}, {924, 524}, {900, 524},
+      {900, 512}, {888, 512}, {888, 500}, {876, 500}, {876, 488}, {864, 488}, {864, 476}},
+     {{924, 452}, {912, 476}, {912, 512}, {876, 488}, {912, 452}, {924, 452}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(SmallPolygons, CircuitRoad, ::testing::ValuesIn(kCases),

@@ -123,6 +123,12 @@ const Case kCases[] = {
      ar::kRotationSense,
      {{120, 120}, {240, 120}, {240, 180}, {360, 180}, {360, 300}, {120, 300}, {120, 120}},
      {{360, 300}, {360, 180}, {240, 180}, {240, 120}, {120, 120}, {120, 300}, {360, 300}}},
+    // An open chain that passes its start vertex twice starts from the first
+    // of the two: the left turn there keeps the chain's order.
+    {"OpenChainThroughItsStartVertexTwiceTakesTheFirst",
+     ar::kRotationSense,
+     {{100, 300}, {300, 300}, {300, 100}, {200, 100}, {200, 300}, {300, 300}},
+     {{100, 300}, {300, 300}, {300, 100}, {200, 100}, {200, 300}, {300, 300}}},
     {"OpenChainEndingAtStartVertexIsReversed",
      ar::kRotationSense,
      {{120, 120}, {240, 120}, {240, 240}},
