@@ -62,9 +62,10 @@ const Case kCases[] = {
      {{156, 168}, {120, 180}, {72, 168}, {72, 72}, {156, 72}, {156, 168}}},
     // Small outlines of 12-pixel cells, where the offset polygon folds over
     // itself and the circuit work meets its rarer rules.
-    // The tooth is reached with both of the circuit's last two points on its
-    // tip's offset vertices: both go before the tooth is crossed.
-    {"points already on the tip go, the last two of them",
+    // The tooth is reached with circuit points standing on its tip's offset
+    // vertices: the last two points are looked at, not the last alone, and
+    // those on the tip go before the tooth is crossed.
+    {"points already on the tip go, of the last two",
      &road::kAR,
      {{900, 500}, {912, 500}, {912, 512}, {924, 512}, {924, 524}, {912, 524}, {912, 536}, {900, 536}, {900, 524},
       {900, 512}},
