@@ -105,6 +105,18 @@ TEST(SettleTags, LeavesOnlyBorderAndOffsetTags)
     EXPECT_EQ(std::string(t.E, 6), "brbrbb");
 }
 
+// Every point of an open chain is a polygon vertex, its last one too (a
+// closed polygon repeats its first point there).
+TEST(SettleTags, TheLastPointOfAnOpenChainIsAVertex)
+{
+    Tables t;
+    t.Polygon({{100, 100}, {100, 0}, {0, 0}, {0, 100}}, {{88, 88}, {12, 88}, {12, 12}, {12, 100}});
+    t.Circuit({{0, 100}, {100, 100}, {12, 12}, {0, 100}}, "frcc");
+    SettleTags(t.VERTEX, t.J, t.U, t.E, t.W);
+    // 'f' on the last point, 'r' on the first, 'c' off any, 'c' on the last.
+    EXPECT_EQ(std::string(t.E, 4), "bbrb");
+}
+
 TEST(MosaicTile, SquareGivesThreeTilesWithTheirFillPoints)
 {
     Tables t;

@@ -101,6 +101,35 @@ TEST_F(KitText, TextSitsOnAnOpaqueBlackBoxAndDoesNotMoveThePosition)
     EXPECT_EQ(kit::CurrentY(), 6);
 }
 
+// Glyphs take the drawing colour, whichever of the fifteen colours it is.
+TEST_F(KitText, EveryColourButBlackInksTheGlyphs)
+{
+    settextstyle(8, HORIZ_DIR, 3);
+    for (int colour = BLUE; colour <= WHITE; ++colour) {
+        SCOPED_TRACE(colour);
+        kit::HeadlessReset();
+        settextstyle(8, HORIZ_DIR, 3);
+        setcolor(colour);
+        outtextxy(100, 100, "H");
+        EXPECT_GT(kit::CountPixels(colour), 20);
+    }
+}
+
+// A glyph that fills its cell inks the box from its first column to its last.
+TEST_F(KitText, InkReachesTheFirstAndTheLastColumnOfTheBox)
+{
+    settextstyle(8, HORIZ_DIR, 3);
+    outtextxy(100, 100, "__");
+    const int w = kit::TextWidth("__");
+    bool first = false, last = false;
+    for (int y = 100; y < 100 + kit::TextHeight(); ++y) {
+        first = first || kit::Pixel(100, y) == WHITE;
+        last = last || kit::Pixel(100 + w - 1, y) == WHITE;
+    }
+    EXPECT_TRUE(first);
+    EXPECT_TRUE(last);
+}
+
 TEST_F(KitText, CapitalsStandOnTheBaseline34PixelsBelowTheTop)
 {
     settextstyle(6, HORIZ_DIR, 5);

@@ -109,11 +109,26 @@ const Case kCases[] = {
      ar::kRotationSense,
      {{180, 240}, {120, 240}, {120, 120}, {240, 120}, {240, 240}, {180, 240}},
      {{240, 240}, {240, 120}, {120, 120}, {120, 240}, {180, 240}, {240, 240}}},
+    // The point just before the closing point is dropped like any other.
+    {"PointStraightJustBeforeTheClosingPointIsDropped",
+     ar::kRotationSense,
+     {{400, 300}, {400, 100}, {100, 100}, {100, 300}, {250, 300}, {400, 300}},
+     {{400, 300}, {400, 100}, {100, 100}, {100, 300}, {400, 300}}},
+    {"ClockwisePointStraightJustBeforeTheClosingPointIsDropped",
+     cr::kRotationSense,
+     {{400, 300}, {250, 300}, {100, 300}, {100, 100}, {400, 100}, {400, 200}, {400, 300}},
+     {{400, 300}, {100, 300}, {100, 100}, {400, 100}, {400, 300}}},
     // Of the two rightmost vertices the lower one starts the polygon.
     {"LowerOfTwoRightmostVerticesStarts",
      ar::kRotationSense,
      {{120, 120}, {240, 120}, {240, 180}, {360, 180}, {360, 300}, {120, 300}, {120, 120}},
      {{360, 300}, {360, 180}, {240, 180}, {240, 120}, {120, 120}, {120, 300}, {360, 300}}},
+    // An open chain that passes its start vertex twice starts from the first
+    // of the two: the left turn there keeps the chain's order.
+    {"OpenChainThroughItsStartVertexTwiceTakesTheFirst",
+     ar::kRotationSense,
+     {{100, 300}, {300, 300}, {300, 100}, {200, 100}, {200, 300}, {300, 300}},
+     {{100, 300}, {300, 300}, {300, 100}, {200, 100}, {200, 300}, {300, 300}}},
     {"OpenChainEndingAtStartVertexIsReversed",
      ar::kRotationSense,
      {{120, 120}, {240, 120}, {240, 240}},

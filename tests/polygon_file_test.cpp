@@ -1,6 +1,7 @@
 // Reading the polygon file and writing it back.
 #include "anticlockwise/PolygonDump.h"
 #include "common/PolygonFile.h"
+#include "common/Tables.h"
 #include "tests/support/FifoRescue.h"
 #include "tests/support/OutputCapture.h"
 #include "tests/support/RoadRunner.h"
@@ -117,6 +118,9 @@ TEST_F(PolygonFileTest, SeparatorRulesGiveTheSamePoints)
         "4 120 ; 120 ; 240 ; 120 ; 240 ; 240 ; 120 ; 240 ; 120 ; 120",            // semicolons
         "4 120 and 120 then 240 x 120 y 240 z 240 q 120 w 240 e 120 r 120",       // words
         "4\n120\t,\n120 ,\r\n240 , 120 , 240 , 240 , 120 , 240 , 120 , 120\r\n",  // any white space
+        "4 120\r\n, 120 , 240\r\n, 120 , 240 , 240 , 120 , 240 , 120 , 120",       // CR after x, before its separator
+        "4 120 , 120\r\n, 240 , 120\r\n, 240 , 240 , 120 , 240 , 120 , 120",       // CR after y, before the next
+        "4\r\n120 , 120 , 240 , 120 , 240 , 240 , 120 , 240 , 120 , 120\r\n",       // CR after the count, the last y
         "+4 +120 , 120 , 240 , 120 , 240 , 240 , 120 , 240 , 120 , 120",          // explicit signs
         "4 120 , 120 , 240 , 120 , 240 , 240 , 120 , 240 , 120 , 120 , 999 , 999 trailing text",
         "4 120 , 120 , 240 , 120 , 240 , 240 , 120 , 240 , 120 , 120garbage",  // text glued after the last y
@@ -721,6 +725,60 @@ TEST_F(PolygonFileTest, CountAbove699ReadsAtMost700Points)
               "DataPellorin-AR.txt: the index of the last point is 749, above 699; only points 0 to 699 are read\n" +
                   std::string(kOutsideNote))
         << "y runs to 1398";
+}
+
+// The table holds 700 points: an index of the last point of 699 fills it to
+// its last entry without a word, one of 700 or more is cut to 699 with one
+// line, and nothing is written past the table (marked entries follow it).
+TEST_F(PolygonFileTest, IndexAtTheTablesLastEntryFillsItAndOneMoreIsCut)
+{
+    struct Case {
+        const char* what;
+        int count;
+        int J;
+        const char* err;
+    } cases[] = {
+        {"index 698: one entry left over", 698, 698, ""},
+        {"index 699: every entry", 699, 699, ""},
+        {"index 700: one point more than the table holds", 700, 699,
+         "DataPellorin-AR.txt: the index of the last point is 700, above 699; only points 0 to 699 are read\n"},
+        {"index 701", 701, 699,
+         "DataPellorin-AR.txt: the index of the last point is 701, above 699; only points 0 to 699 are read\n"},
+    };
+    struct GuardedTable {
+        short VERTEX[kTableSize][2];
+        short guard[4][2];
+    };
+    static GuardedTable g;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Point> points;
+        for (int k = 0; k <= c.count; ++k)
+            points.emplace_back(12 * (k % 150), 12 * (k / 150));  // inside the window
+        road::WritePolygonFile("DataPellorin-AR.txt", points);
+        for (auto& p : g.VERTEX)
+            p[0] = p[1] = 7777;
+        for (auto& p : g.guard)
+            p[0] = p[1] = 7777;
+        int J = -99, J_ORIG = -99;
+        std::string err;
+        capture::FlushAll();
+        {
+            capture::Capture out(1), errCapture(2);
+            ReadPolygonFile("DataPellorin-AR.txt", g.VERTEX, J, J_ORIG);
+            capture::FlushAll();
+            err = errCapture.Finish();
+            out.Finish();
+        }
+        EXPECT_EQ(J, c.J);
+        EXPECT_EQ(J_ORIG, c.J);
+        EXPECT_EQ(road::Points(g.VERTEX, J), std::vector<Point>(points.begin(), points.begin() + c.J + 1));
+        EXPECT_EQ(err, c.err);
+        for (const auto& p : g.guard) {
+            EXPECT_EQ(p[0], 7777) << "written past the table";
+            EXPECT_EQ(p[1], 7777) << "written past the table";
+        }
+    }
 }
 
 TEST_F(PolygonFileTest, HugeCountOnAShortFileStopsAtItsEnd)
